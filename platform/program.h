@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The folder that holds the running program, ending in "/".
+std::string program_folder();
+
+// A modal message box with one OK button; returns when the player closes it.
+void show_message_box(const std::string& caption, const std::string& text);
+
+// Ends the program at once: windows and audio go, no further event runs.
+[[noreturn]] void end_program(int status);
+
+// Work to do just before the program ends (closing the audio device, say).
+void at_program_end(void (*cleanup)());
+
+} // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sound {
+
+// The media device behind the sound channel: it understands the command texts
+// "open <path> alias bgm", "play bgm notify", "status bgm mode", "stop bgm",
+// "close bgm" and "seek bgm to start", and has a wave player of its own.
+class MediaDevice {
+  public:
+    virtual ~MediaDevice() = default;
+    // 0 on success, an error code otherwise. A status query writes the mode
+    // ("playing", "stopped", ...) at the start of reply, at most reply_length characters.
+    virtual int send_string(std::string_view command, std::string* reply, int reply_length) = 0;
+    // Runs a command whose result nobody reads.
+    virtual void execute(std::string_view command) = 0;
+    // Plays a wave file; SND_ASYNC returns at once, otherwise returns when it has ended.
+    virtual void play_sound(std::string_view path, unsigned flags) = 0;
+};
+
+constexpr unsigned SND_ASYNC = 1;
+constexpr unsigned SND_NODEFAULT = 2;
+
+// The device that sound_ctl talks to; the synthesizer device unless a test installs another.
+MediaDevice& media_device();
+void set_media_device(MediaDevice* device);
+
+} // namespace sound
