@@ -1,0 +1,61 @@
+#include "app/start_up.h"
+
+#include "app/game_state.h"
+#include "platform/instance_lock.h"
+#include "platform/program.h"
+#include "screens/input_routing.h"
+#include "screens/screen_flow.h"
+#include "sound/audio_output.h"
+#include "stage/board.h"
+#include "stage/stage_file.h"
+#include "ui/game_layout.h"
+#include "ui/wait_window.h"
+
+namespace lanzette {
+
+void Main() {
+    stage_bgm[1] = "osouji.mid";
+    stage_bgm[2] = "sagittarius.mid";
+    stage_bgm[3] = "Ss1___03.mid";
+    stage_bgm[4] = "Sn3___13.mid";
+    stage_bgm[5] = "Sb_bg_04.mid";
+    stage_bgm[6] = "wish-a.mid";
+    bgm_title = "junbi.mid";
+    bgm_ending = "クリスマスなんて嫌いだ.mid";
+    bgm_gameover = "zannen.mid";
+    se_crash = "WAVE24.wav";
+    se_slide = "WAVE21.wav";
+    bgm_clear = "fanfare1.mid";
+
+    bgm_open = false;
+    bgm_loop = false;
+    bgm_playing = false;
+    stage_live = false;
+
+    app_path = platform::program_folder();
+    if (app_path.empty() || app_path.back() != '/') app_path += '/';
+
+    if (platform::another_instance_running()) {
+        platform::show_message_box(MESSAGE_CAPTION, "すでに起動しています。");
+        platform::end_program(0);
+    }
+    // The audio device opens once, before anything can play.
+    sound::open_audio();
+    platform::at_program_end(sound::close_audio);
+
+    layout_wait_window();
+    Form0.show();
+    calibrate_wait();
+    Form0.unload();
+
+    direction = DIR_UP;
+    route_game_window_events();
+    layout_game_window();
+    load_stages();
+    prep_tile(1, 0);
+    prep_tile(3, 1);
+    prep_tile(4, 2);
+    show_title();
+}
+
+} // namespace lanzette

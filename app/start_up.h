@@ -1,0 +1,12 @@
+#pragma once
+
+namespace lanzette {
+
+// The program's start: sound names, folder, single instance, speed measurement,
+// game window, stages, tiles and the title screen.
+void Main();
+
+// The caption of the game's message boxes.
+inline constexpr const char* MESSAGE_CAPTION = "ランツェット";
+
+} // namespace lanzette

@@ -1,0 +1,131 @@
+#include "platform/event_pump.h"
+
+#include "platform/clock.h"
+#include "platform/timer.h"
+#include "platform/window.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cerrno>
+#include <cmath>
+#include <ctime>
+#include <map>
+
+namespace platform {
+
+namespace {
+
+// A mouse-up goes to the control that got the mouse-down of that button.
+std::map<Uint8, Control*> captured;
+
+void mouse_down(const SDL_MouseButtonEvent& e) {
+    Window* w = Window::from_id(e.windowID);
+    if (!w || !w->is_shown()) return;
+    Control* c = w->hit_test(e.x, e.y);
+    captured[e.button] = c;
+    if (c && c->on_mouse_down) c->on_mouse_down();
+}
+
+void mouse_up(const SDL_MouseButtonEvent& e) {
+    auto it = captured.find(e.button);
+    if (it == captured.end()) return;
+    Control* c = it->second;
+    captured.erase(it);
+    if (c && c->on_mouse_up) c->on_mouse_up();
+}
+
+void close_request(Window* w) {
+    if (w && w->on_close_request) w->on_close_request();
+}
+
+void dispatch(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN: mouse_down(e.button); break;
+    case SDL_MOUSEBUTTONUP: mouse_up(e.button); break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
+            close_request(Window::from_id(e.window.windowID));
+        } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            if (Window* w = Window::from_id(e.window.windowID)) w->repaint_all();
+        }
+        break;
+    case SDL_QUIT:
+        // The session or a signal asks the program to end.
+        close_request(Window::closable());
+        break;
+    default: break;
+    }
+}
+
+// Handles what is queued now; events that handlers cause wait for the next pump.
+bool dispatch_pending() {
+    if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
+    SDL_PumpEvents();
+    std::array<SDL_Event, 32> batch{};
+    bool any = false;
+    int n = 0;
+    while ((n = SDL_PeepEvents(batch.data(), static_cast<int>(batch.size()), SDL_GETEVENT,
+                               SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
+        for (int i = 0; i < n; ++i) dispatch(batch[i]);
+        any = true;
+        if (n < static_cast<int>(batch.size())) break;
+    }
+    return any;
+}
+
+void sleep_until(double due) {
+    double left = due - now_ms();
+    if (left <= 0) return;
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    double whole = 0;
+    double frac = std::modf(left / 1000.0, &whole);
+    ts.tv_sec += static_cast<time_t>(whole);
+    ts.tv_nsec += static_cast<long>(frac * 1e9);
+    if (ts.tv_nsec >= 1000000000L) {
+        ts.tv_sec += 1;
+        ts.tv_nsec -= 1000000000L;
+    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+}
+
+// Blocks until an event comes or the next timer falls due.
+void wait_for_work() {
+    double due = next_timer_due();
+    if (due < 0) {
+        SDL_WaitEventTimeout(nullptr, 1000);
+        return;
+    }
+    // SDL's wait rounds to whole milliseconds; wait for events until just before the
+    // tick, then sleep to it exactly.
+    double left = due - now_ms();
+    if (left > 2 && SDL_WaitEventTimeout(nullptr, static_cast<int>(left) - 1)) return;
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    sleep_until(due);
+}
+
+} // namespace
+
+void pump_events() {
+    bool any = dispatch_pending();
+    if (run_due_timers()) any = true;
+    if (!any && simulated_time()) {
+        double due = next_timer_due();
+        if (due >= 0) {
+            advance_simulated_time(due);
+            run_due_timers();
+        }
+    }
+}
+
+void run_event_loop() {
+    for (;;) {
+        pump_events();
+        if (!simulated_time()) wait_for_work();
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#include "platform/font.h"
+
+#include "platform/metrics.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+// fontconfig knows no alias for these and would give a face without the glyphs we need.
+std::string substitute(const std::string& family) {
+    if (family == "Century Gothic") return "URW Gothic";
+    return family;
+}
+
+struct FontFile {
+    std::string path;
+    int index = 0;
+};
+
+FontFile match(const std::string& family) {
+    FontFile found;
+    if (!FcInit()) return found;
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
+    if (!pattern) return found;
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* best = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    if (!best) return found;
+    FcChar8* file = nullptr;
+    if (FcPatternGetString(best, FC_FILE, 0, &file) == FcResultMatch && file)
+        found.path = reinterpret_cast<const char*>(file);
+    FcPatternGetInteger(best, FC_INDEX, 0, &found.index);
+    FcPatternDestroy(best);
+    return found;
+}
+
+} // namespace
+
+std::string font_file(const std::string& family) { return match(substitute(family)).path; }
+
+TTF_Font* font(const std::string& family, double points) {
+    // Sizes in quarter points at a quarter of the resolution give the same pixels
+    // as whole points would, with fractional sizes kept.
+    static std::map<std::pair<std::string, long>, TTF_Font*> fonts;
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    long quarters = std::lround(points * 4);
+    if (quarters < 1) quarters = 1;
+    auto key = std::make_pair(family, quarters);
+    if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+    FontFile file = match(substitute(family));
+    const unsigned dpi = static_cast<unsigned>(std::lround(1440.0 / TWIPS_PER_PIXEL / 4));
+    TTF_Font* f = file.path.empty() ? nullptr
+                                    : TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters),
+                                                           file.index, dpi, dpi);
+    fonts[key] = f;
+    return f;
+}
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/color.h"
+#include "platform/control.h"
+
+#include <string>
+
+namespace platform {
+
+// A picture surface: it keeps its own image, also while hidden, and blits to and
+// from it work at any time. The screen shows the image when it is refreshed or moved.
+class Surface : public Control {
+  public:
+    explicit Surface(Color back_color = 0x000000) : back_color_(back_color) {}
+    ~Surface() override;
+
+    // Loads a picture (BMP); the surface fits its size to it. False if it cannot be read.
+    bool load_picture(const std::string& path);
+
+    SDL_Surface* image() const { return image_; }
+    Color pixel(int x, int y) const;
+    void fill(Color color);
+
+  protected:
+    void resized() override;
+    void paint_self(SDL_Surface* target, const SDL_Rect& at, const SDL_Rect& clip) const override;
+
+  private:
+    Color back_color_;
+    SDL_Surface* image_ = nullptr;
+};
+
+} // namespace platform

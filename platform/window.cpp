@@ -1,0 +1,195 @@
+#include "platform/window.h"
+
+#include "platform/metrics.h"
+#include "platform/video.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace platform {
+
+namespace {
+
+std::vector<Window*>& windows() {
+    static std::vector<Window*> all;
+    return all;
+}
+
+// The frame of a fixed single window, in pixels: its sides and its caption bar.
+constexpr int FRAME_SIDE = 3;
+constexpr int FRAME_CAPTION = 26;
+
+bool hits(const Control& c, int x, int y) {
+    SDL_Rect r = c.visible_rect();
+    SDL_Point p{x, y};
+    return c.visible() && SDL_PointInRect(&p, &r);
+}
+
+Control* hit_in(Control& c, int x, int y) {
+    if (!hits(c, x, y)) return nullptr;
+    for (Control* child : c.children())
+        if (Control* found = hit_in(*child, x, y)) return found;
+    return &c;
+}
+
+} // namespace
+
+Window::Window(std::string caption, Frame frame, double stored_width_twips,
+               double stored_height_twips)
+    : caption_(std::move(caption)), frame_(frame), width_(stored_width_twips),
+      height_(stored_height_twips) {
+    windows().push_back(this);
+}
+
+Window::~Window() {
+    auto& all = windows();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    SDL_FreeSurface(icon_);
+}
+
+Window* Window::from_id(Uint32 id) {
+    for (Window* w : windows())
+        if (w->sdl_ && SDL_GetWindowID(w->sdl_) == id) return w;
+    return nullptr;
+}
+
+Window* Window::closable() {
+    for (Window* w : windows())
+        if (w->shown_ && w->on_close_request) return w;
+    return nullptr;
+}
+
+double Window::frame_width_twips() const {
+    return frame_ == Frame::none ? 0 : 2 * FRAME_SIDE * twips_per_pixel_x();
+}
+
+double Window::frame_height_twips() const {
+    return frame_ == Frame::none ? 0 : (FRAME_CAPTION + FRAME_SIDE) * twips_per_pixel_y();
+}
+
+int Window::inner_width() const {
+    return std::max(1, static_cast<int>(std::lround((width_ - frame_width_twips()) /
+                                                    twips_per_pixel_x())));
+}
+
+int Window::inner_height() const {
+    return std::max(1, static_cast<int>(std::lround((height_ - frame_height_twips()) /
+                                                    twips_per_pixel_y())));
+}
+
+void Window::load() {
+    if (loaded_) return;
+    init_video();
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (frame_ == Frame::none) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
+    sdl_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                            inner_width(), inner_height(), flags);
+    loaded_ = true;
+    if (icon_) SDL_SetWindowIcon(sdl_, icon_);
+    if (on_load) on_load();
+}
+
+void Window::show() {
+    load();
+    if (shown_) return;
+    apply_geometry();
+    SDL_ShowWindow(sdl_);
+    shown_ = true;
+    repaint_all();
+}
+
+void Window::hide() {
+    load();
+    if (sdl_) SDL_HideWindow(sdl_);
+    shown_ = false;
+}
+
+void Window::unload() {
+    if (!loaded_) return;
+    if (sdl_) SDL_DestroyWindow(sdl_);
+    sdl_ = nullptr;
+    loaded_ = false;
+    shown_ = false;
+    controls_.clear();
+    focus_ = nullptr;
+}
+
+void Window::set_back_color(Color color) {
+    back_color_ = color;
+    repaint_all();
+}
+
+void Window::set_icon(const std::string& bmp_path) {
+    SDL_Surface* picture = SDL_LoadBMP(bmp_path.c_str());
+    if (!picture) return;
+    // Magenta marks the transparent corners.
+    SDL_SetColorKey(picture, SDL_TRUE, SDL_MapRGB(picture->format, 0xFF, 0x00, 0xFF));
+    SDL_FreeSurface(icon_);
+    icon_ = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(picture);
+    if (sdl_ && icon_) SDL_SetWindowIcon(sdl_, icon_);
+}
+
+void Window::set_outer_left(double twips) {
+    left_ = static_cast<float>(twips);
+    apply_geometry();
+}
+
+void Window::set_outer_top(double twips) {
+    top_ = static_cast<float>(twips);
+    apply_geometry();
+}
+
+void Window::set_outer_width(double twips) {
+    width_ = static_cast<float>(twips);
+    apply_geometry();
+}
+
+void Window::set_outer_height(double twips) {
+    height_ = static_cast<float>(twips);
+    apply_geometry();
+}
+
+void Window::apply_geometry() {
+    if (!sdl_) return;
+    SDL_SetWindowSize(sdl_, inner_width(), inner_height());
+    int side = frame_ == Frame::none ? 0 : FRAME_SIDE;
+    int caption = frame_ == Frame::none ? 0 : FRAME_CAPTION;
+    SDL_SetWindowPosition(sdl_, static_cast<int>(std::lround(left_ / twips_per_pixel_x())) + side,
+                          static_cast<int>(std::lround(top_ / twips_per_pixel_y())) + caption);
+}
+
+void Window::add_control(Control& control) {
+    controls_.push_back(&control);
+    adopt(control);
+}
+
+void Window::adopt(Control& control) {
+    control.window_ = this;
+    for (Control* child : control.children_) adopt(*child);
+}
+
+void Window::repaint(SDL_Rect rect) {
+    if (!shown_ || !sdl_) return;
+    SDL_Surface* screen = SDL_GetWindowSurface(sdl_);
+    if (!screen) return;
+    SDL_Rect whole{0, 0, screen->w, screen->h};
+    SDL_Rect r{};
+    if (!SDL_IntersectRect(&rect, &whole, &r)) return;
+    SDL_FillRect(screen, &r,
+                 SDL_MapRGB(screen->format, red_of(back_color_), green_of(back_color_),
+                            blue_of(back_color_)));
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) (*it)->paint(screen, r);
+    SDL_UpdateWindowSurfaceRects(sdl_, &r, 1);
+}
+
+void Window::repaint_all() { repaint(SDL_Rect{0, 0, 1 << 15, 1 << 15}); }
+
+Control* Window::hit_test(int x, int y) const {
+    for (Control* c : controls_)
+        if (Control* found = hit_in(*c, x, y)) return found;
+    return nullptr;
+}
+
+} // namespace platform

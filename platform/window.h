@@ -1,0 +1,89 @@
+#pragma once
+
+#include "platform/color.h"
+#include "platform/control.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class Frame { fixed_single, none };
+
+// A top-level window. Its outer geometry is in twips, its inside in pixels. It is
+// loaded hidden (on_load builds its controls), keeps its drawing, and paints its
+// controls back to front over its back colour.
+class Window {
+  public:
+    Window(std::string caption, Frame frame, double stored_width_twips,
+           double stored_height_twips);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    void load();
+    void show();
+    void hide();
+    void unload();
+    bool loaded() const { return loaded_; }
+    bool is_shown() const { return shown_; }
+
+    void set_back_color(Color color);
+    void set_icon(const std::string& bmp_path);
+
+    double outer_left() const { return left_; }
+    double outer_top() const { return top_; }
+    double outer_width() const { return width_; }
+    double outer_height() const { return height_; }
+    void set_outer_left(double twips);
+    void set_outer_top(double twips);
+    void set_outer_width(double twips);
+    void set_outer_height(double twips);
+    int inner_width() const;
+    int inner_height() const;
+
+    // Controls directly in the window, in stacking order: each one added goes behind
+    // those already there.
+    void add_control(Control& control);
+    // Also puts child's own children in this window.
+    void adopt(Control& control);
+
+    // Repaints rect (window pixels) from the controls' images and shows it at once.
+    void repaint(SDL_Rect rect);
+    void repaint_all();
+    Control* hit_test(int x, int y) const;
+    void set_focus(Control* control) { focus_ = control; }
+    Control* focus() const { return focus_; }
+
+    SDL_Window* sdl_window() const { return sdl_; }
+    static Window* from_id(Uint32 id);
+    // The first shown window that handles a close request, if any.
+    static Window* closable();
+
+    std::function<void()> on_load;
+    std::function<void()> on_close_request;
+
+  private:
+    double frame_width_twips() const;
+    double frame_height_twips() const;
+    void apply_geometry();
+
+    std::string caption_;
+    Frame frame_;
+    double left_ = 0;
+    double top_ = 0;
+    double width_;
+    double height_;
+    Color back_color_ = 0x000000;
+    bool loaded_ = false;
+    bool shown_ = false;
+    SDL_Window* sdl_ = nullptr;
+    SDL_Surface* icon_ = nullptr;
+    std::vector<Control*> controls_; // front first
+    Control* focus_ = nullptr;
+};
+
+} // namespace platform

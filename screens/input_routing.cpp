@@ -1,0 +1,33 @@
+#include "screens/input_routing.h"
+
+#include "play/game_tick.h"
+#include "screens/screen_flow.h"
+#include "sound/sound_channel.h"
+#include "ui/game_window.h"
+
+namespace lanzette {
+
+void route_game_window_events() {
+    GameWindowHandlers h{};
+    // A press while start_stage still waits for its slide sound is dropped, never queued.
+    h.press_title = [] {
+        if (!stage_starting()) start_stage();
+    };
+    h.press_clear = [] {
+        if (!stage_starting()) clear_next();
+    };
+    h.press_gameover = show_title;
+    h.press_ending = show_title;
+    h.press_board = begin_advance;
+    h.press_arrow = [] {
+        Pic_game.set_focus();
+        begin_advance();
+    };
+    h.release_board = release_turn;
+    h.game_tick = game_tick;
+    h.music_poll = [] { sound_ctl(SND_POLL, ""); };
+    h.close_request = close_request;
+    set_game_window_handlers(h);
+}
+
+} // namespace lanzette

@@ -1,0 +1,84 @@
+#include "sound/sound_channel.h"
+
+#include "app/game_state.h"
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "sound/media_device.h"
+#include "ui/game_window.h"
+
+namespace lanzette {
+
+namespace {
+
+constexpr double UNKNOWN_LENGTH_WAIT_MS = 10000;
+constexpr double WAIT_MARGIN_MS = 1000;
+
+// When the piece now open started, for the bound on waits.
+double piece_started_ms = 0;
+
+void open_play(const std::string& name) {
+    sound::MediaDevice& device = sound::media_device();
+    music_timer.set_enabled(true);
+    bgm_open = false;
+    if (device.send_string("open " + app_path + "sound/" + name + " alias bgm", nullptr, 0) != 0)
+        return;
+    if (device.send_string("play bgm notify", nullptr, 0) != 0) {
+        device.execute("close bgm");
+        return;
+    }
+    bgm_open = true;
+    bgm_playing = true;
+    piece_started_ms = platform::now_ms();
+}
+
+void stop() {
+    sound::MediaDevice& device = sound::media_device();
+    music_timer.set_enabled(false);
+    if (!bgm_open) return;
+    device.execute("stop bgm");
+    device.execute("close bgm");
+    bgm_open = false;
+    bgm_playing = false;
+}
+
+void poll() {
+    sound::MediaDevice& device = sound::media_device();
+    std::string reply(80, ' ');
+    if (!bgm_open) {
+        bgm_playing = false;
+        return;
+    }
+    if (device.send_string("status bgm mode", &reply, 80) != 0) return;
+    if (reply.compare(0, 7, "playing") == 0) return;
+    bgm_playing = false;
+    if (bgm_loop) {
+        device.execute("seek bgm to start");
+        device.execute("play bgm notify");
+        bgm_playing = true;
+        piece_started_ms = platform::now_ms();
+    }
+}
+
+} // namespace
+
+void sound_ctl(int16_t mode, const std::string& name) {
+    switch (mode) {
+    case SND_OPEN_PLAY: open_play(name); break;
+    case SND_STOP: stop(); break;
+    case SND_POLL: poll(); break;
+    case SND_WAV_ASYNC:
+        sound::media_device().play_sound(app_path + "sound/" + name,
+                                         sound::SND_ASYNC | sound::SND_NODEFAULT);
+        break;
+    case SND_WAV_SYNC: sound::media_device().play_sound(app_path + name, sound::SND_NODEFAULT); break;
+    default: break;
+    }
+}
+
+void wait_for_piece_end() {
+    double length = sound::media_device().piece_length_seconds();
+    double limit = length >= 0 ? length * 1000 + WAIT_MARGIN_MS : UNKNOWN_LENGTH_WAIT_MS;
+    while (bgm_playing && platform::now_ms() - piece_started_ms < limit) platform::pump_events();
+}
+
+} // namespace lanzette
