@@ -13,7 +13,7 @@
 
 namespace lanzette {
 
-void Main() {
+void fill_sound_names() {
     stage_bgm[1] = "osouji.mid";
     stage_bgm[2] = "sagittarius.mid";
     stage_bgm[3] = "Ss1___03.mid";
@@ -26,7 +26,10 @@ void Main() {
     se_crash = "WAVE24.wav";
     se_slide = "WAVE21.wav";
     bgm_clear = "fanfare1.mid";
+}
 
+void Main() {
+    fill_sound_names();
     bgm_open = false;
     bgm_loop = false;
     bgm_playing = false;

@@ -6,6 +6,9 @@ namespace lanzette {
 // game window, stages, tiles and the title screen.
 void Main();
 
+// Writes the sound names into the game state.
+void fill_sound_names();
+
 // The caption of the game's message boxes.
 inline constexpr const char* MESSAGE_CAPTION = "ランツェット";
 

@@ -18,7 +18,7 @@ double now_ms() {
         .count();
 }
 
-void use_simulated_time() { simulated = true; }
+void set_simulated_time(bool on) { simulated = on; }
 bool simulated_time() { return simulated; }
 
 void advance_simulated_time(double to_ms) {

@@ -2,10 +2,11 @@
 
 namespace platform {
 
-// Milliseconds since the program started. In simulated time (the autoplayer) the clock
-// stands still except when the event pump, finding nothing to do, jumps to the next tick.
+// Milliseconds since the program started. In simulated time (the autoplayer, tests) the
+// clock stands still except when the event pump, finding nothing to do, jumps to the next
+// tick, and busy pauses count their iterations without spending time on them.
 double now_ms();
-void use_simulated_time();
+void set_simulated_time(bool simulated);
 bool simulated_time();
 void advance_simulated_time(double to_ms);
 
