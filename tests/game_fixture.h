@@ -17,11 +17,12 @@
 // distinct plain colours for the tiles and a small stage 1:
 // walls round the board, the start at (5, 5), the couple at (10, 5).
 class GameTest : public ::testing::Test {
-  protected:
+  public:
     static constexpr platform::Color WALL = 0x0000FF;
     static constexpr platform::Color COUPLE = 0xFFFF00;
     static constexpr platform::Color CRASH = 0xFF0000;
 
+  protected:
     RecordingDevice device;
 
     void SetUp() override {
