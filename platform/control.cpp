@@ -47,6 +47,14 @@ void Control::set_height(int height) {
     show_change(before);
 }
 
+void Control::set_size(int width, int height) {
+    SDL_Rect before = screen_rect();
+    width_ = width < 0 ? 0 : width;
+    height_ = height < 0 ? 0 : height;
+    resized();
+    show_change(before);
+}
+
 void Control::refresh() {
     if (window_ && shown()) window_->repaint(visible_rect());
 }

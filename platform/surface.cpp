@@ -24,8 +24,7 @@ bool Surface::load_picture(const std::string& path) {
     if (!converted) return false;
     SDL_FreeSurface(image_);
     image_ = converted;
-    set_width(converted->w);
-    set_height(converted->h);
+    set_size(converted->w, converted->h);
     return true;
 }
 

@@ -177,10 +177,23 @@ void Window::repaint(SDL_Rect rect) {
     SDL_Rect whole{0, 0, screen->w, screen->h};
     SDL_Rect r{};
     if (!SDL_IntersectRect(&rect, &whole, &r)) return;
-    SDL_FillRect(screen, &r,
-                 SDL_MapRGB(screen->format, red_of(back_color_), green_of(back_color_),
-                            blue_of(back_color_)));
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) (*it)->paint(screen, r);
+    // Every control is opaque: start from the frontmost one that covers the whole rectangle.
+    auto first = controls_.rend();
+    for (auto it = controls_.begin(); it != controls_.end(); ++it) {
+        SDL_Rect covered = (*it)->screen_rect();
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&covered, &r, &both) && SDL_RectEquals(&both, &r)) {
+            first = std::make_reverse_iterator(it + 1);
+            break;
+        }
+    }
+    if (first == controls_.rend())
+        SDL_FillRect(screen, &r,
+                     SDL_MapRGB(screen->format, red_of(back_color_), green_of(back_color_),
+                                blue_of(back_color_)));
+    for (auto it = first == controls_.rend() ? controls_.rbegin() : first; it != controls_.rend();
+         ++it)
+        (*it)->paint(screen, r);
     SDL_UpdateWindowSurfaceRects(sdl_, &r, 1);
 }
 

@@ -18,6 +18,8 @@ class MediaDevice {
     virtual void execute(std::string_view command) = 0;
     // Plays a wave file; SND_ASYNC returns at once, otherwise returns when it has ended.
     virtual void play_sound(std::string_view path, unsigned flags) = 0;
+    // Length of the piece open under the alias, or a negative value when unknown.
+    virtual double piece_length_seconds() const { return -1; }
 };
 
 constexpr unsigned SND_ASYNC = 1;

@@ -46,13 +46,15 @@ Bytes read_file(const fs::path& path) {
 
 std::uint32_t be(const Bytes& data, std::size_t at, int size) {
     std::uint32_t value = 0;
-    for (int i = 0; i < size; ++i) value = value << 8 | data.at(at + i);
+    for (int i = 0; i < size; ++i)
+        value = value << 8 | data.at(at + i);
     return value;
 }
 
 std::uint32_t le(const Bytes& data, std::size_t at, int size) {
     std::uint32_t value = 0;
-    for (int i = size - 1; i >= 0; --i) value = value << 8 | data.at(at + i);
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | data.at(at + i);
     return value;
 }
 
@@ -128,7 +130,8 @@ Midi read_midi(const Bytes& data) {
     midi.format = static_cast<int>(be(data, 8, 2));
     midi.division = static_cast<int>(be(data, 12, 2));
     std::size_t at = 8 + be(data, 4, 4);
-    while (at + 8 <= data.size() && std::string(data.begin() + at, data.begin() + at + 4) == "MTrk") {
+    while (at + 8 <= data.size() &&
+           std::string(data.begin() + at, data.begin() + at + 4) == "MTrk") {
         const std::size_t end = at + 8 + be(data, at + 4, 4);
         midi.tracks.push_back(read_track(data, at + 8, end, midi));
         at = end;
@@ -146,8 +149,8 @@ class SoundAssets : public ::testing::Test {
         compose_status_ = std::system(("\"" + build + "/lanzette-compose\" \"" + source +
                                        "/tools/scores\" \"" + output_.string() + "\" > /dev/null")
                                           .c_str());
-        synth_status_ =
-            std::system(("\"" + build + "/lanzette-synth-wave\" \"" + output_.string() + "\"").c_str());
+        synth_status_ = std::system(
+            ("\"" + build + "/lanzette-synth-wave\" \"" + output_.string() + "\"").c_str());
     }
 
     static void TearDownTestSuite() {
@@ -193,7 +196,8 @@ TEST_F(SoundAssets, PiecesAreWholeLoopableMidiFiles) {
             EXPECT_TRUE(track.program_before_notes);
             last_sound = std::max(last_sound, track.last_note_off);
         }
-        for (std::size_t i = 1; i < midi.tracks.size(); ++i) EXPECT_GT(midi.tracks[i].notes, 0);
+        for (std::size_t i = 1; i < midi.tracks.size(); ++i)
+            EXPECT_GT(midi.tracks[i].notes, 0);
         EXPECT_GE(midi.seconds(end), piece.min_seconds);
         EXPECT_LE(midi.seconds(end), piece.max_seconds);
         EXPECT_LE(end - last_sound, midi.division) << "silent tail before the loop point";
@@ -222,7 +226,8 @@ TEST_F(SoundAssets, WavesArePcmWithHeadroomAndQuietEdges) {
         for (std::size_t at = 44; at + 1 < data.size(); at += 2)
             samples.push_back(static_cast<std::int16_t>(le(data, at, 2)));
         int peak = 0;
-        for (int sample : samples) peak = std::max(peak, std::abs(sample));
+        for (int sample : samples)
+            peak = std::max(peak, std::abs(sample));
         EXPECT_LT(peak, 29205) << "peak must stay below -1 dBFS";
         EXPECT_GT(peak, 8000) << "nearly silent";
         EXPECT_LT(std::abs(samples.front()), 100) << "click at the start";

@@ -1,0 +1,115 @@
+// Measures how the game feels on this machine, in a real window: the calibration count,
+// the arrow's pace while a button is held, the idle spin, the slides and the crash effect.
+// Run under a display (Xvfb will do). Prints one line per figure.
+#include "app/game_state.h"
+#include "app/start_up.h"
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "platform/program.h"
+#include "play/crash.h"
+#include "play/game_tick.h"
+#include "screens/input_routing.h"
+#include "screens/screen_flow.h"
+#include "screens/slide.h"
+#include "sound/media_device.h"
+#include "stage/board.h"
+#include "stage/load_stages.h"
+#include "ui/game_layout.h"
+#include "ui/game_window.h"
+#include "ui/wait_window.h"
+
+#include <cstdio>
+#include <string>
+
+using namespace lanzette;
+
+namespace {
+
+// Plays nothing, so that no wait for a sound hides the pace of the busy work.
+class SilentDevice : public sound::MediaDevice {
+  public:
+    int send_string(std::string_view, std::string*, int) override { return 1; }
+    void execute(std::string_view) override {}
+    void play_sound(std::string_view, unsigned) override {}
+};
+
+double seconds_of(void (*work)()) {
+    double start = platform::now_ms();
+    work();
+    return (platform::now_ms() - start) / 1000;
+}
+
+// Holds the button on an open board for a while and counts the steps.
+double cells_per_second() {
+    stage_map = {};
+    start_pos[1] = {20, 16};
+    stage_no = 1;
+    draw_stage(stage_no);
+    stage_live = true;
+    Timer1.set_enabled(true);
+    int steps = 0;
+    int16_t x = pos_x;
+    int16_t y = pos_y;
+    double start = platform::now_ms();
+    begin_advance();
+    while (platform::now_ms() - start < 3000) {
+        platform::pump_events();
+        if (pos_x != x || pos_y != y) {
+            ++steps;
+            // Keep the arrow in the middle of the empty board.
+            pos_x = x;
+            pos_y = y;
+        }
+    }
+    release_turn();
+    return steps / ((platform::now_ms() - start) / 1000);
+}
+
+double spin_period_ms() {
+    stage_live = false;
+    advancing = false;
+    int turns = 0;
+    int16_t dir = direction;
+    double start = platform::now_ms();
+    while (platform::now_ms() - start < 3000) {
+        platform::pump_events();
+        if (direction != dir) {
+            ++turns;
+            dir = direction;
+        }
+    }
+    return (platform::now_ms() - start) / turns;
+}
+
+} // namespace
+
+int main() {
+    static SilentDevice silent;
+    sound::set_media_device(&silent);
+    fill_sound_names();
+    app_path = platform::program_folder() + "../";
+    layout_wait_window();
+    Form0.show();
+    calibrate_wait();
+    Form0.unload();
+    route_game_window_events();
+    layout_game_window();
+    prep_tile(1, 0);
+    prep_tile(3, 1);
+    prep_tile(4, 2);
+    show_title();
+    std::printf("wait_ticks %.0f\n", wait_ticks);
+    std::printf("arrow_cells_per_second %.1f\n", cells_per_second());
+    std::printf("idle_quarter_turn_ms %.0f\n", spin_period_ms());
+    Pic_title.set_top(0);
+    std::printf("slide_from_title_s %.2f\n", seconds_of([] { slide_in(SLIDE_FROM_TITLE); }));
+    Pic_clear.set_top(0);
+    std::printf("slide_from_clear_s %.2f\n", seconds_of([] { slide_in(SLIDE_FROM_CLEAR); }));
+    Pic_game_sub.set_top(0);
+    std::printf("slide_from_crash_s %.2f\n", seconds_of([] { slide_in(SLIDE_FROM_CRASH); }));
+    pos_x = 20;
+    pos_y = 16;
+    spears = 1;
+    std::printf("crash_effect_s %.2f\n", seconds_of(crash_sequence));
+    return 0;
+}

@@ -1,0 +1,139 @@
+#include "sound/synth_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <vector>
+
+#include "sound/audio_output.h"
+#include "sound/media_command.h"
+#include "sound/midi_piece.h"
+#include "sound/midi_timing.h"
+#include "sound/soundfont.h"
+
+namespace sound {
+
+namespace {
+
+constexpr Uint32 WAVE_POLL_MS = 5;
+
+std::string file_type(const std::string& path) {
+    std::string type = std::filesystem::path(path).extension().string();
+    std::transform(type.begin(), type.end(), type.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return type;
+}
+
+std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+void write_reply(std::string_view mode, std::string* reply, int reply_length) {
+    if (!reply || reply_length <= 0) return;
+    std::string_view text = mode.substr(0, std::size_t(reply_length));
+    reply->replace(0, std::min(reply->size(), text.size()), text);
+}
+
+} // namespace
+
+int SynthDevice::send_string(std::string_view command, std::string* reply, int reply_length) {
+    std::optional<MediaCommand> parsed = parse_media_command(command);
+    if (!parsed) return MEDIA_UNKNOWN_COMMAND;
+    if (parsed->verb != MediaVerb::open && !piece_) return MEDIA_NOT_OPEN;
+    switch (parsed->verb) {
+    case MediaVerb::open:
+        return open(parsed->path);
+    case MediaVerb::play:
+        return play();
+    case MediaVerb::status:
+        write_reply(position_ == Position::running && piece_->sounding() ? "playing" : "stopped",
+                    reply, reply_length);
+        break;
+    case MediaVerb::stop:
+        if (position_ == Position::running) {
+            piece_->pause();
+            position_ = Position::paused;
+        }
+        break;
+    case MediaVerb::close:
+        piece_.reset();
+        break;
+    case MediaVerb::seek_to_start:
+        piece_->rewind();
+        position_ = Position::at_start;
+        break;
+    }
+    return 0;
+}
+
+void SynthDevice::execute(std::string_view command) {
+    send_string(command, nullptr, 0);
+}
+
+void SynthDevice::play_sound(std::string_view path, unsigned flags) {
+    if (!audio_is_open()) return;
+    ChunkPtr chunk(Mix_LoadWAV(std::string(path).c_str()));
+    if (!chunk) return;
+    // One sound at a time: freeing the last one cuts it off.
+    wave_ = std::move(chunk);
+    if (Mix_PlayChannel(WAVE_PLAYER_CHANNEL, wave_.get(), 0) == -1 || (flags & SND_ASYNC)) return;
+    while (Mix_Playing(WAVE_PLAYER_CHANNEL))
+        SDL_Delay(WAVE_POLL_MS);
+}
+
+double SynthDevice::piece_length_seconds() const {
+    return piece_ ? piece_->length_seconds() : -1.0;
+}
+
+int SynthDevice::open(const std::string& path) {
+    if (piece_) return MEDIA_ALIAS_IN_USE;
+    if (!audio_is_open()) return MEDIA_NO_AUDIO;
+    std::string type = file_type(path);
+    if (type == ".wav") {
+        ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+        if (!chunk) return MEDIA_UNREADABLE_FILE;
+        piece_ = std::make_unique<WavePiece>(std::move(chunk));
+    } else if (type == ".mid" || type == ".midi") {
+        std::optional<std::vector<std::uint8_t>> file = read_file(path);
+        std::optional<MidiTiming> timing = file ? read_midi_timing(*file) : std::nullopt;
+        if (!timing) return MEDIA_UNREADABLE_FILE;
+        MidiSynth* synth = midi_synth();
+        if (!synth) return MEDIA_NO_SOUNDFONT;
+        piece_ = std::make_unique<MidiPiece>(*synth, std::move(*file), *timing);
+    } else {
+        return MEDIA_UNREADABLE_FILE;
+    }
+    position_ = Position::at_start;
+    return 0;
+}
+
+int SynthDevice::play() {
+    if (!audio_is_open()) return MEDIA_NO_AUDIO;
+    if (position_ == Position::at_start && !piece_->start()) return MEDIA_PLAY_FAILED;
+    if (position_ == Position::paused) piece_->resume();
+    position_ = Position::running;
+    return 0;
+}
+
+MidiSynth* SynthDevice::midi_synth() {
+    // A soundfont takes a while to load: once for the run, and no second try after a failure.
+    if (!synth_tried_) {
+        synth_tried_ = true;
+        std::string soundfont = find_soundfont();
+        if (!soundfont.empty()) synth_ = MidiSynth::create(soundfont);
+        if (!synth_) SDL_Log("No soundfont could be loaded: MIDI music stays silent");
+    }
+    return synth_.get();
+}
+
+} // namespace sound

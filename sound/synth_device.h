@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "sound/media_device.h"
+#include "sound/midi_synth.h"
+#include "sound/piece.h"
+#include "sound/wave_piece.h"
+
+namespace sound {
+
+enum MediaError : int {
+    MEDIA_UNKNOWN_COMMAND = 1,
+    MEDIA_NOT_OPEN,
+    MEDIA_ALIAS_IN_USE,
+    MEDIA_NO_AUDIO,
+    MEDIA_UNREADABLE_FILE,
+    MEDIA_NO_SOUNDFONT,
+    MEDIA_PLAY_FAILED,
+};
+
+// The media device on the sound output of audio_output.h: MIDI files (.mid, .midi) play
+// on the synthesizer, wave files (.wav) on a mixer channel. Without an open sound output
+// every command that would sound fails with MEDIA_NO_AUDIO.
+class SynthDevice : public MediaDevice {
+  public:
+    int send_string(std::string_view command, std::string* reply, int reply_length) override;
+    void execute(std::string_view command) override;
+    void play_sound(std::string_view path, unsigned flags) override;
+    double piece_length_seconds() const override;
+
+  private:
+    enum class Position { at_start, running, paused };
+
+    int open(const std::string& path);
+    int play();
+    MidiSynth* midi_synth();
+
+    std::unique_ptr<MidiSynth> synth_; // outlives the piece, which plays on it
+    bool synth_tried_ = false;
+    std::unique_ptr<Piece> piece_;
+    Position position_ = Position::at_start;
+    ChunkPtr wave_; // the wave player's sound
+};
+
+} // namespace sound

@@ -1,0 +1,17 @@
+# Generators for the music and wave effects; they use nothing but the standard library.
+add_executable(lanzette-compose
+  tools/compose_main.cpp tools/score.cpp tools/score_lexer.cpp tools/score_notation.cpp
+  tools/score_parser.cpp tools/midi_writer.cpp)
+target_include_directories(lanzette-compose PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+add_executable(lanzette-synth-wave
+  tools/synth_wave_main.cpp tools/wave_effects.cpp tools/wave_dsp.cpp tools/wave_writer.cpp)
+target_include_directories(lanzette-synth-wave PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+# Rewrites the committed sound assets from the scores and the synthesizer.
+add_custom_target(regenerate_sound
+  COMMAND lanzette-compose ${CMAKE_CURRENT_SOURCE_DIR}/tools/scores ${CMAKE_CURRENT_SOURCE_DIR}/assets/sound
+  COMMAND lanzette-synth-wave ${CMAKE_CURRENT_SOURCE_DIR}/assets/sound
+  DEPENDS lanzette-compose lanzette-synth-wave
+  COMMENT "Regenerating assets/sound"
+  VERBATIM)

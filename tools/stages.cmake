@@ -1,0 +1,26 @@
+# Rewrites the committed stage file from the drawings in tools/stages/lumodat.txt (UTF-8, one
+# line per row, 192 lines) into CP932 with CRLF line ends, as the game reads it, and checks it.
+# Included by the build it defines the target; run with -P it does the conversion.
+if(CMAKE_SCRIPT_MODE_FILE)
+  file(READ "${SOURCE}" drawings)
+  string(REPLACE "\n" "\r\n" drawings "${drawings}")
+  file(WRITE "${WORK}.txt" "${drawings}")
+  execute_process(COMMAND iconv -f UTF-8 -t CP932
+    INPUT_FILE "${WORK}.txt" OUTPUT_FILE "${WORK}.dat" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "iconv cannot convert ${SOURCE} to CP932")
+  endif()
+  file(RENAME "${WORK}.dat" "${OUTPUT}")
+  return()
+endif()
+
+add_custom_target(regenerate_stages
+  COMMAND ${CMAKE_COMMAND}
+    -DSOURCE=${CMAKE_CURRENT_LIST_DIR}/stages/lumodat.txt
+    -DOUTPUT=${PROJECT_SOURCE_DIR}/assets/lumodat.dat
+    -DWORK=${PROJECT_BINARY_DIR}/lumodat-regenerated
+    -P ${CMAKE_CURRENT_LIST_FILE}
+  COMMAND lanzette-stagecheck ${PROJECT_SOURCE_DIR}/assets/lumodat.dat
+  DEPENDS lanzette-stagecheck
+  COMMENT "Regenerating assets/lumodat.dat"
+  VERBATIM)
