@@ -39,6 +39,17 @@ double seconds_of(void (*work)()) {
     return (platform::now_ms() - start) / 1000;
 }
 
+void live_step() {
+    pos_x = 20;
+    pos_y = 16;
+    direction = DIR_RIGHT;
+    stamina = 10;
+    stage_live = true;
+    advancing = true;
+    game_tick();
+    advancing = false;
+}
+
 // Holds the button on an open board for a while and counts the steps.
 double cells_per_second() {
     stage_map = {};
@@ -63,6 +74,14 @@ double cells_per_second() {
     }
     release_turn();
     return steps / ((platform::now_ms() - start) / 1000);
+}
+
+// One step on an open board, the pause after it included.
+double step_ms() {
+    live_step();
+    double start = platform::now_ms();
+    for (int i = 0; i < 10; ++i) live_step();
+    return (platform::now_ms() - start) / 10;
 }
 
 double spin_period_ms() {
@@ -99,6 +118,7 @@ int main() {
     prep_tile(4, 2);
     show_title();
     std::printf("wait_ticks %.0f\n", wait_ticks);
+    std::printf("step_with_pause_ms %.1f\n", step_ms());
     std::printf("arrow_cells_per_second %.1f\n", cells_per_second());
     std::printf("idle_quarter_turn_ms %.0f\n", spin_period_ms());
     Pic_title.set_top(0);

@@ -28,7 +28,7 @@ std::string program_folder() {
 void show_message_box(const std::string& caption, const std::string& text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                  nullptr) != 0)
-        std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+        std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), SDL_GetError());
 }
 
 void at_program_end(void (*cleanup)()) { cleanups().push_back(cleanup); }

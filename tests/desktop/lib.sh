@@ -1,0 +1,93 @@
+# Helpers for the desktop tests: the real game in a real X window under Xvfb.
+# Sourced by each test with: source lib.sh BUILD_DIR WORK_DIR
+
+set -euo pipefail
+
+if [[ -z "${LANZETTE_UNDER_XVFB:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1024x768x24" env LANZETTE_UNDER_XVFB=1 bash "$0" "$@"
+fi
+
+BUILD_DIR=$(realpath "$1")
+WORK_DIR=$2
+rm -rf "$WORK_DIR"
+mkdir -p "$WORK_DIR"
+WORK_DIR=$(realpath "$WORK_DIR")
+# Our own lock folder, so that no other running game counts as the first instance.
+export XDG_RUNTIME_DIR="$WORK_DIR/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export SDL_AUDIODRIVER=disk
+export SDL_DISKAUDIOFILE="$WORK_DIR/audio.raw"
+
+GAME_PID=""
+cleanup() {
+    if [[ -n "$GAME_PID" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Starts the game from a folder without a stage file, so it uses the one beside itself.
+start_game() {
+    (cd "$WORK_DIR" && exec "$BUILD_DIR/lanzette" >"$WORK_DIR/game.log" 2>&1) &
+    GAME_PID=$!
+}
+
+# Waits for a shown window of a process whose drawing area has the given size
+# (or any size); prints its id.
+wait_window() {
+    local pid=$1 size=${2:-} seconds=${3:-20} id
+    for _ in $(seq $((seconds * 10))); do
+        for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
+            if [[ -z "$size" ]] || [[ "$(window_size "$id")" == "$size" ]]; then
+                echo "$id"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+window_size() {
+    xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# The window's drawing area as a PNG.
+shot() {
+    import -window "$1" "$2"
+}
+
+# The share of pixels within 8 % of a colour, in a region WxH+X+Y of a picture.
+share_of() {
+    local picture=$1 colour=$2 region=${3:-640x512+0+0}
+    convert "$picture" -crop "$region" +repage -fuzz 8% -fill white -opaque "$colour" \
+        -fill black +opaque white -colorspace gray -format "%[fx:mean]" info:
+}
+
+# True when a share is above a threshold.
+above() {
+    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'
+}
+
+# Presses in the window at (x, y) of its drawing area.
+press_at() {
+    xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+}
+
+release() {
+    xdotool mouseup 1
+}
+
+click_at() {
+    press_at "$1" "$2" "$3"
+    sleep 0.05
+    release
+}
+
+# True when the disk audio driver wrote something that is not silence.
+sound_came_out() {
+    [[ -s "$SDL_DISKAUDIOFILE" ]] && [[ $(tr -d '\000' <"$SDL_DISKAUDIOFILE" | head -c 64 | wc -c) -gt 0 ]]
+}

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Start-up as a player sees it: the wait window, then the title screen; a second start
+# is refused with a message and leaves the first game running.
+source "$(dirname "$0")/lib.sh"
+
+start_game
+wait_id=$(wait_window "$GAME_PID" 300x80 10) || fail "no wait window"
+shot "$wait_id" "$WORK_DIR/wait.png"
+above "$(share_of "$WORK_DIR/wait.png" "#FF0000" 300x80+0+0)" 0.01 || fail "no red text on the wait window"
+
+game_id=$(wait_window "$GAME_PID" 640x512 20) || fail "no game window"
+sleep 0.5
+shot "$game_id" "$WORK_DIR/title.png"
+[[ "$(xdotool getwindowname "$game_id")" == "ランツェット" ]] || fail "game window caption"
+above "$(share_of "$WORK_DIR/title.png" "#FF0000" 640x30+0+5)" 0.005 || fail "no red title line"
+above "$(share_of "$WORK_DIR/title.png" "#000000" 256x96+192+60)" 0.99 && fail "no title picture"
+above "$(share_of "$WORK_DIR/title.png" "#FFFFFF" 640x60+0+210)" 0.005 || fail "no white rules text"
+above "$(share_of "$WORK_DIR/title.png" "#C0C0FF" 640x30+0+420)" 0.001 || fail "no credit line"
+above "$(share_of "$WORK_DIR/title.png" "#FFFFFF" 640x20+0+450)" 0.0005 || fail "no wait count"
+
+# A second start: a message box, no second game window, and an end after OK.
+(cd "$WORK_DIR" && exec "$BUILD_DIR/lanzette" >"$WORK_DIR/second.log" 2>&1) &
+second=$!
+# The message box carries no process id; it is the top-level window of no class.
+box=""
+for _ in $(seq 100); do
+    box=$(xwininfo -root -children | awk '/"ランツェット": \(\)  / { print $1 }' | head -1)
+    [[ -n "$box" ]] && break
+    sleep 0.1
+done
+[[ -n "$box" ]] || fail "no message box for the second start"
+sleep 0.5
+shot "$box" "$WORK_DIR/second.png"
+[[ -z "$(xdotool search --onlyvisible --pid "$second" 2>/dev/null)" ]] || fail "the second start showed a window of its own"
+kill -0 "$second" 2>/dev/null || fail "the second start ended before OK"
+xdotool key --window "$box" Return
+for _ in $(seq 50); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && fail "the second start did not end after OK"
+wait "$second" || fail "the second start ended with an error"
+kill -0 "$GAME_PID" || fail "the first game stopped"
+
+sleep 1
+sound_came_out || fail "no sound from the title music"
+
+# Closing the window ends the program at once.
+xdotool windowclose "$game_id" 2>/dev/null || xdotool key --window "$game_id" alt+F4
+for _ in $(seq 30); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end on the close request"
+GAME_PID=""
+echo "start and title: ok"
