@@ -10,7 +10,9 @@ using Crash = GameTest;
 
 namespace {
 
-bool crash_tile_at(int x, int y) { return Pic_game.pixel(x, y) == GameTest::CRASH; }
+bool crash_tile_at(int x, int y) {
+    return Pic_game.pixel(x, y) == GameTest::CRASH;
+}
 
 // Rows of the board (1..32) that hold a crash tile anywhere.
 std::vector<int> rows_with_tiles() {
@@ -33,7 +35,8 @@ TEST_F(Crash, TheFirstTileLandsOneCellRightAndBelowAndRaysKeepOffTheTopRow) {
         spears = 1; // game over: the board stays as the crash left it
         crash_sequence();
         EXPECT_TRUE(crash_tile_at(16 * 12 + 8, 16 * pos_row + 8)) << pos_row;
-        for (int x = 0; x < 640; ++x) ASSERT_FALSE(crash_tile_at(x, 8)) << pos_row;
+        for (int x = 0; x < 640; ++x)
+            ASSERT_FALSE(crash_tile_at(x, 8)) << pos_row;
     }
 }
 
@@ -67,8 +70,9 @@ TEST_F(Crash, SpearsGoThreeTwoOneThenGameOverLeavingOne) {
     EXPECT_FALSE(Tex_yajirusi.visible());
     EXPECT_TRUE(Timer1.enabled());
     EXPECT_EQ(device.log.back(), "play bgm notify");
-    EXPECT_NE(std::find(device.log.begin(), device.log.end(), "open /game/sound/zannen.mid alias bgm"),
-              device.log.end());
+    EXPECT_NE(
+        std::find(device.log.begin(), device.log.end(), "open /game/sound/zannen.mid alias bgm"),
+        device.log.end());
 }
 
 TEST_F(Crash, ARestartSlidesTheCrashedBoardOutAndLeavesPositionDirectionAndAdvancingAlone) {

@@ -29,19 +29,19 @@ std::unique_ptr<Surface> sized(int w, int h, platform::Color fill) {
 TEST(PlatformRaster, BlitPartlyOutsideIsCutOffAtEveryEdge) {
     struct Case {
         int x, y;
-        int inside_x, inside_y; // a destination pixel that the blit covers
+        int inside_x, inside_y;   // a destination pixel that the blit covers
         int outside_x, outside_y; // one it must leave alone
     };
     const Case cases[] = {
-        {-8, -8, 0, 0, 8, 8},    // over the top left corner
+        {-8, -8, 0, 0, 8, 8},     // over the top left corner
         {12, 12, 15, 15, 11, 11}, // over the bottom right corner
         {-8, 4, 7, 4, 8, 4},      // over the left edge
     };
     for (const Case& c : cases) {
         auto dst_owner = sized(16, 16, 0x000000);
-    Surface& dst = *dst_owner;
+        Surface& dst = *dst_owner;
         auto src_owner = sized(16, 16, 0xFF0000);
-    Surface& src = *src_owner;
+        Surface& src = *src_owner;
         platform::bit_blt(dst, c.x, c.y, 16, 16, src, 0, 0);
         EXPECT_EQ(dst.pixel(c.inside_x, c.inside_y), 0xFF0000u) << c.x << "," << c.y;
         EXPECT_EQ(dst.pixel(c.outside_x, c.outside_y), 0x000000u) << c.x << "," << c.y;
@@ -53,7 +53,8 @@ TEST(PlatformRaster, BlitPartlyOutsideIsCutOffAtEveryEdge) {
     platform::bit_blt(dst, 2000000000, -2000000000, 16, 16, src, 0, 0);
     platform::bit_blt(dst, 16, 0, 16, 16, src, 0, 0);
     for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) ASSERT_EQ(dst.pixel(x, y), 0x000000u);
+        for (int x = 0; x < 16; ++x)
+            ASSERT_EQ(dst.pixel(x, y), 0x000000u);
 }
 
 TEST(PlatformRaster, StretchSamplesNearestPixelAndDropsTheLastColumnAndRow) {
@@ -64,8 +65,10 @@ TEST(PlatformRaster, StretchSamplesNearestPixelAndDropsTheLastColumnAndRow) {
     auto dst_owner = sized(16, 16, 0x123456);
     Surface& dst = *dst_owner;
     platform::stretch_blt(dst, 0, 0, 16, 16, src, 0, 0, 17, 17);
-    for (int y = 0; y < 16; ++y) EXPECT_EQ(dst.pixel(15, y), y == 8 ? 0x00FF00u : 0x000000u);
-    for (int x = 0; x < 16; ++x) EXPECT_EQ(dst.pixel(x, 8), 0x00FF00u);
+    for (int y = 0; y < 16; ++y)
+        EXPECT_EQ(dst.pixel(15, y), y == 8 ? 0x00FF00u : 0x000000u);
+    for (int x = 0; x < 16; ++x)
+        EXPECT_EQ(dst.pixel(x, 8), 0x00FF00u);
 }
 
 TEST(PlatformSurface, HiddenSurfaceKeepsItsImageAndShowsItAgain) {
@@ -120,11 +123,13 @@ TEST(PlatformTimer, AHandlerCanPumpAndOtherTimersTickInside) {
         if (++outer_ticks > 1) return;
         inner.set_enabled(true);
         // A wait inside a handler: pump until the other timer has ticked twice.
-        while (inner_ticks < 2) platform::pump_events();
+        while (inner_ticks < 2)
+            platform::pump_events();
         inner.set_enabled(false);
     });
     outer.set_enabled(true);
-    while (outer_ticks == 0) platform::pump_events();
+    while (outer_ticks == 0)
+        platform::pump_events();
     outer.set_enabled(false);
     EXPECT_EQ(inner_ticks, 2);
     EXPECT_GT(outer_ticks, 1); // the waiting handler's own timer ticks inside too
@@ -215,3 +220,14 @@ TEST(PlatformLabel, FractionalSizesGiveDifferentHeights) {
 }
 
 } // namespace
+
+TEST(PlatformSurface, ALoadedPictureKeepsItsPixelsAndGivesItsSize) {
+    Surface s;
+    ASSERT_TRUE(s.load_picture(LANZETTE_SOURCE_DIR "/assets/pictures/wall.bmp"));
+    EXPECT_EQ(s.width(), 17);
+    EXPECT_EQ(s.height(), 17);
+    EXPECT_EQ(s.pixel(2, 2), 0xA8A8A8u);
+    EXPECT_EQ(s.pixel(13, 3), 0xFFFFFFu);
+    EXPECT_FALSE(s.load_picture("/nonexistent/picture.bmp"));
+    EXPECT_EQ(s.pixel(2, 2), 0xA8A8A8u);
+}

@@ -15,3 +15,4 @@ add_custom_target(regenerate_sound
   DEPENDS lanzette-compose lanzette-synth-wave
   COMMENT "Regenerating assets/sound"
   VERBATIM)
+include(tools/stages.cmake)

@@ -1,6 +1,7 @@
-# Rewrites the committed stage file from the drawings in tools/stages/lumodat.txt (UTF-8, one
-# line per row, 192 lines) into CP932 with CRLF line ends, as the game reads it, and checks it.
-# Included by the build it defines the target; run with -P it does the conversion.
+# Rewrites the committed stage file from the drawings in tools/stages/lumodat.txt into CP932
+# with CRLF line ends, as the game reads it, and checks it. The drawings are UTF-8 with LF line
+# ends, 32 rows of 40 cells for each of the six stages: "□" wall, "Ｓ" start, "☆" couple, a
+# full-width space empty. Included by the build this defines the target; run with -P it converts.
 if(CMAKE_SCRIPT_MODE_FILE)
   file(READ "${SOURCE}" drawings)
   string(REPLACE "\n" "\r\n" drawings "${drawings}")
@@ -11,6 +12,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
     message(FATAL_ERROR "iconv cannot convert ${SOURCE} to CP932")
   endif()
   file(RENAME "${WORK}.dat" "${OUTPUT}")
+  file(REMOVE "${WORK}.txt")
   return()
 endif()
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up as a player sees it: the wait window, then the title screen; a second start
 # is refused with a message and leaves the first game running.
-source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/common.bash"
 
 start_game
 wait_id=$(wait_window "$GAME_PID" 300x80 10) || fail "no wait window"
@@ -13,7 +13,7 @@ sleep 0.5
 shot "$game_id" "$WORK_DIR/title.png"
 [[ "$(xdotool getwindowname "$game_id")" == "ランツェット" ]] || fail "game window caption"
 above "$(share_of "$WORK_DIR/title.png" "#FF0000" 640x30+0+5)" 0.005 || fail "no red title line"
-above "$(share_of "$WORK_DIR/title.png" "#000000" 256x96+192+60)" 0.99 && fail "no title picture"
+above "$(share_of "$WORK_DIR/title.png" "#E8F0FF" 256x96+192+60)" 0.005 || fail "no title picture"
 above "$(share_of "$WORK_DIR/title.png" "#FFFFFF" 640x60+0+210)" 0.005 || fail "no white rules text"
 above "$(share_of "$WORK_DIR/title.png" "#C0C0FF" 640x30+0+420)" 0.001 || fail "no credit line"
 above "$(share_of "$WORK_DIR/title.png" "#FFFFFF" 640x20+0+450)" 0.0005 || fail "no wait count"

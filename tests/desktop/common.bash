@@ -1,5 +1,5 @@
 # Helpers for the desktop tests: the real game in a real X window under Xvfb.
-# Sourced by each test with: source lib.sh BUILD_DIR WORK_DIR
+# Sourced by each test with: source common.bash BUILD_DIR WORK_DIR
 
 set -euo pipefail
 
@@ -60,11 +60,12 @@ shot() {
     import -window "$1" "$2"
 }
 
-# The share of pixels within 8 % of a colour, in a region WxH+X+Y of a picture.
+# The share of pixels near a colour (not black), in a region WxH+X+Y of a picture; how
+# near is a percentage of the colour space, 8 unless given.
 share_of() {
-    local picture=$1 colour=$2 region=${3:-640x512+0+0}
-    convert "$picture" -crop "$region" +repage -fuzz 8% -fill white -opaque "$colour" \
-        -fill black +opaque white -colorspace gray -format "%[fx:mean]" info:
+    local picture=$1 colour=$2 region=${3:-640x512+0+0} fuzz=${4:-8}
+    convert "$picture" -crop "$region" +repage -alpha off -fuzz "$fuzz%" -fill black +opaque "$colour" \
+        -fuzz "$fuzz%" -fill white -opaque "$colour" -colorspace gray -format "%[fx:mean]" info:
 }
 
 # True when a share is above a threshold.
@@ -74,7 +75,9 @@ above() {
 
 # Presses in the window at (x, y) of its drawing area.
 press_at() {
-    xdotool mousemove --window "$1" "$2" "$3" mousedown 1
+    xdotool mousemove --window "$1" "$2" "$3"
+    sleep 0.05
+    xdotool mousedown 1
 }
 
 release() {

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/game_state.h"
+#include "stage/stage_file.h"
+
+namespace lanzette {
+
+// One fault of a stage file. Stage 0 stands for the file as a whole; row and column are 0 where
+// the fault has no line or no cell.
+struct StageProblem {
+    int stage = 0;
+    int row = 0;
+    int column = 0;
+    std::string text;
+};
+
+// The faults that play would meet in one stage: its "Ｓ" and "☆", and the cells that the arrow
+// can reach from the start and step off the board from.
+std::vector<StageProblem> check_stage(const StageMap& map, StartPos start, int stage);
+
+// The faults of every stage in turn, each with its over-long lines, then those of the file.
+std::vector<StageProblem> check_stages(const StageMap& map, const StartTable& starts,
+                                       const StageFileReport& report);
+
+// "stage N: row R column C: text", or "file: text"; row and column only where the problem has them.
+std::string describe_problem(const StageProblem& problem);
+
+} // namespace lanzette

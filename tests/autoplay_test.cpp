@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "stage_pictures.h"
+
+namespace {
+
+struct AutoplayRun {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+AutoplayRun run_autoplay(const std::string& stage_file) {
+    const std::string command =
+        std::string(LANZETTE_BUILD_DIR) + "/lanzette-autoplay " + stage_file + " 2>&1";
+    AutoplayRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);)
+        run.lines.push_back(line);
+    return run;
+}
+
+int cleared_stages(const AutoplayRun& run) {
+    int cleared = 0;
+    for (const std::string& line : run.lines)
+        if (line.find(": cleared,") != std::string::npos) ++cleared;
+    return cleared;
+}
+
+std::string join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(Autoplay, ClearsTheShippedStagesAndReachesTheEnding) {
+    const AutoplayRun run = run_autoplay(std::string(LANZETTE_SOURCE_DIR) + "/assets/lumodat.dat");
+    EXPECT_EQ(run.status, 0) << join(run.lines);
+    EXPECT_EQ(cleared_stages(run), 6) << join(run.lines);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), "ending reached");
+}
+
+TEST(Autoplay, StopsWhereTheCoupleCannotBeReached) {
+    // The couple sits in a closed room of its own.
+    std::vector<std::string> stage = {"##########", "#.S...####", "#.....#*.#", "#.....####",
+                                      "##########"};
+    stage.resize(32);
+    std::vector<std::string> block;
+    for (int i = 0; i < 6; ++i)
+        block.insert(block.end(), stage.begin(), stage.end());
+    const std::filesystem::path folder =
+        std::filesystem::path(LANZETTE_BUILD_DIR) / "tests" / "fixtures" / "autoplay";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "walled_couple.dat";
+    std::ofstream(path, std::ios::binary) << cp932_file(block);
+
+    const AutoplayRun run = run_autoplay(path.string());
+    EXPECT_EQ(run.status, 1) << join(run.lines);
+    EXPECT_EQ(cleared_stages(run), 0) << join(run.lines);
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_EQ(run.lines.back(), "ending not reached");
+}
+
+TEST(Autoplay, AFileThatCannotBeReadExitsTwo) {
+    EXPECT_EQ(run_autoplay(std::string(LANZETTE_BUILD_DIR) + "/no-such-stage-file.dat").status, 2);
+}
+
+} // namespace

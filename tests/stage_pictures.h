@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Stage lines drawn in ASCII for tests, turned into the CP932 bytes of the stage file:
+// '#' is "□", 'S' is "Ｓ", '*' is "☆", '.' a full-width space; any other byte stands for itself.
+inline std::string cp932_line(std::string_view picture) {
+    std::string bytes;
+    for (const char c : picture) {
+        switch (c) {
+        case '#':
+            bytes += "\x81\xA0";
+            break;
+        case 'S':
+            bytes += "\x82\x72";
+            break;
+        case '*':
+            bytes += "\x81\x99";
+            break;
+        case '.':
+            bytes += "\x81\x40";
+            break;
+        default:
+            bytes += c;
+        }
+    }
+    return bytes;
+}
+
+// The lines of a file, each ended by line_end.
+inline std::string cp932_file(const std::vector<std::string>& pictures,
+                              std::string_view line_end = "\r\n") {
+    std::string bytes;
+    for (const std::string& picture : pictures)
+        bytes += cp932_line(picture) + std::string(line_end);
+    return bytes;
+}
+
+// A stage closed by walls: the start at column 3 of row 2 and the couple at column 8 of row 4.
+inline std::vector<std::string> walled_stage() {
+    std::vector<std::string> rows = {"##########", "#.S......#", "#........#", "#......*.#",
+                                     "##########"};
+    rows.resize(32);
+    return rows;
+}
+
+// A block of six walled stages, 192 lines.
+inline std::vector<std::string> walled_block() {
+    std::vector<std::string> lines;
+    for (int stage = 1; stage <= 6; ++stage) {
+        const std::vector<std::string> rows = walled_stage();
+        lines.insert(lines.end(), rows.begin(), rows.end());
+    }
+    return lines;
+}

@@ -1,0 +1,11 @@
+# The autoplayer: plays the real game headless through its own procedures, with the mouse alone.
+add_executable(lanzette-autoplay
+  ${CMAKE_CURRENT_LIST_DIR}/autoplay_main.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/autoplayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/arrow_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/game_senses.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/headless_game.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/route_planner.cpp)
+target_link_libraries(lanzette-autoplay PRIVATE lanzette_core)
+# It finds the pictures beside itself, as the game does.
+add_dependencies(lanzette-autoplay lanzette_assets)

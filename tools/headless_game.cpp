@@ -1,0 +1,63 @@
+#include "tools/headless_game.h"
+
+#include "app/game_state.h"
+#include "app/start_up.h"
+#include "platform/clock.h"
+#include "platform/program.h"
+#include "screens/input_routing.h"
+#include "screens/screen_flow.h"
+#include "sound/media_device.h"
+#include "stage/board.h"
+#include "stage/stage_file.h"
+#include "ui/game_layout.h"
+
+#include <cstdlib>
+#include <optional>
+
+namespace autoplay {
+
+namespace {
+
+// Opens nothing, so every wait for a sound to end is over at once and play runs on the
+// game's ticks alone.
+class SilentDevice : public sound::MediaDevice {
+  public:
+    int send_string(std::string_view, std::string*, int) override { return CANNOT_OPEN; }
+    void execute(std::string_view) override {}
+    void play_sound(std::string_view, unsigned) override {}
+
+  private:
+    static constexpr int CANNOT_OPEN = 275;
+};
+
+// So large that the pause after each step is a single iteration.
+constexpr double CALIBRATION = 1e9;
+
+} // namespace
+
+bool start_headless_game(const std::string& stage_path) {
+    const std::optional<std::string> bytes = lanzette::read_stage_file(stage_path);
+    if (!bytes) return false;
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::set_simulated_time(true);
+    static SilentDevice silent;
+    sound::set_media_device(&silent);
+
+    using namespace lanzette;
+    fill_sound_names();
+    app_path = platform::program_folder();
+    wait_ticks = CALIBRATION;
+    direction = DIR_UP;
+    route_game_window_events();
+    layout_game_window();
+    read_stages(*bytes, stage_map, start_pos);
+    prep_tile(1, 0);
+    prep_tile(3, 1);
+    prep_tile(4, 2);
+    show_title();
+    return true;
+}
+
+} // namespace autoplay
