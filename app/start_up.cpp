@@ -7,7 +7,7 @@
 #include "screens/screen_flow.h"
 #include "sound/audio_output.h"
 #include "stage/board.h"
-#include "stage/stage_file.h"
+#include "stage/load_stages.h"
 #include "ui/game_layout.h"
 #include "ui/wait_window.h"
 
