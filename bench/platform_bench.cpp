@@ -1,0 +1,70 @@
+// Window platform figures in a real window: the calibration's 100001 pumps alone, and one
+// full repaint of the laid-out game window against one bare present of a 640 x 512
+// window surface. Run under a display (Xvfb will do).
+#include "app/game_state.h"
+#include "app/start_up.h"
+#include "platform/clock.h"
+#include "platform/event_pump.h"
+#include "platform/program.h"
+#include "screens/input_routing.h"
+#include "screens/screen_flow.h"
+#include "sound/media_device.h"
+#include "ui/game_layout.h"
+#include "ui/game_window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace lanzette;
+
+namespace {
+
+class SilentDevice : public sound::MediaDevice {
+  public:
+    int send_string(std::string_view, std::string*, int) override { return 1; }
+    void execute(std::string_view) override {}
+    void play_sound(std::string_view, unsigned) override {}
+};
+
+template <class Work> double median_ms(int runs, Work work) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        double start = platform::now_ms();
+        work();
+        times.push_back(platform::now_ms() - start);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main() {
+    static SilentDevice silent;
+    sound::set_media_device(&silent);
+    fill_sound_names();
+    app_path = platform::program_folder() + "../";
+    route_game_window_events();
+    layout_game_window();
+    show_title();
+    for (int i = 0; i < 20; ++i) platform::pump_events();
+
+    double pumps = median_ms(5, [] {
+        for (float i = 0; i <= 100000; i = i + 1) platform::pump_events();
+    });
+    std::printf("pump_loop_100001_ms %.1f\n", pumps);
+
+    double full = median_ms(200, [] { Form1.repaint_all(); });
+
+    SDL_Window* bare = SDL_CreateWindow("bare", 0, 0, 640, 512, SDL_WINDOW_SHOWN);
+    SDL_Surface* surface = SDL_GetWindowSurface(bare);
+    SDL_FillRect(surface, nullptr, 0);
+    for (int i = 0; i < 20; ++i) platform::pump_events();
+    double present = median_ms(200, [&] { SDL_UpdateWindowSurface(bare); });
+    std::printf("full_refresh_ms %.3f\nbare_present_ms %.3f\nratio %.2f\n", full, present,
+                full / present);
+    return 0;
+}
