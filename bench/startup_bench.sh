@@ -35,10 +35,14 @@ printf '%s\n' "${times[@]}" | awk '{ s += $1; if (min == "" || $1 < min) min = $
 
 sleep 2
 ticks=$(getconf CLK_TCK)
-cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
-before=$(cpu)
+# The whole process, the synthesizer's audio thread included, and the game's own thread.
+cpu() { awk '{ print $14 + $15 }' "$1"; }
+before=$(cpu "/proc/$pid/stat")
+before_main=$(cpu "/proc/$pid/task/$pid/stat")
 sleep 10
-after=$(cpu)
+after=$(cpu "/proc/$pid/stat")
+after_main=$(cpu "/proc/$pid/task/$pid/stat")
 awk -v a="$before" -v b="$after" -v t="$ticks" 'BEGIN { printf "idle_title_cpu_percent %.2f\n", (b - a) / t / 10 * 100 }'
+awk -v a="$before_main" -v b="$after_main" -v t="$ticks" 'BEGIN { printf "idle_title_game_thread_cpu_percent %.2f\n", (b - a) / t / 10 * 100 }'
 grep VmHWM "/proc/$pid/status" | awk '{ printf "peak_memory_mib %.1f\n", $2 / 1024 }'
 kill "$pid"
