@@ -17,6 +17,8 @@ std::unique_ptr<MidiSynth> MidiSynth::create(const std::string& soundfont) {
     if (!settings) return nullptr;
     fluid_settings_setnum(settings, "synth.sample-rate", OUTPUT_RATE);
     fluid_settings_setnum(settings, "synth.gain", SYNTH_GAIN);
+    // The player follows the rendered samples, so its end is the end that is heard.
+    fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_synth_t* synth = new_fluid_synth(settings);
     if (synth && fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED)
         return std::unique_ptr<MidiSynth>(new MidiSynth(settings, synth));

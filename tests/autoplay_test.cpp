@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -36,11 +37,12 @@ AutoplayRun run_autoplay(const std::string& stage_file) {
     return run;
 }
 
-int cleared_stages(const AutoplayRun& run) {
-    int cleared = 0;
+int lines_matching(const AutoplayRun& run, const std::string& pattern) {
+    const std::regex wanted(pattern);
+    int count = 0;
     for (const std::string& line : run.lines)
-        if (line.find(": cleared,") != std::string::npos) ++cleared;
-    return cleared;
+        if (std::regex_match(line, wanted)) ++count;
+    return count;
 }
 
 std::string join(const std::vector<std::string>& lines) {
@@ -53,7 +55,9 @@ std::string join(const std::vector<std::string>& lines) {
 TEST(Autoplay, ClearsTheShippedStagesAndReachesTheEnding) {
     const AutoplayRun run = run_autoplay(std::string(LANZETTE_SOURCE_DIR) + "/assets/lumodat.dat");
     EXPECT_EQ(run.status, 0) << join(run.lines);
-    EXPECT_EQ(cleared_stages(run), 6) << join(run.lines);
+    // Only moves of certain outcome are played, so a crash means the player misread the game.
+    EXPECT_EQ(lines_matching(run, "stage [1-6]: cleared, [0-9]+ presses, 0 crashes"), 6)
+        << join(run.lines);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.back(), "ending reached");
 }
@@ -74,7 +78,8 @@ TEST(Autoplay, StopsWhereTheCoupleCannotBeReached) {
 
     const AutoplayRun run = run_autoplay(path.string());
     EXPECT_EQ(run.status, 1) << join(run.lines);
-    EXPECT_EQ(cleared_stages(run), 0) << join(run.lines);
+    EXPECT_EQ(lines_matching(run, "stage 1: no sure route to the couple, 0 presses, 0 crashes"), 1)
+        << join(run.lines);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.back(), "ending not reached");
 }

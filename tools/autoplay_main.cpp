@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "app/game_state.h"
+#include "platform/program.h"
 #include "tools/autoplayer.h"
 #include "tools/headless_game.h"
 
@@ -49,6 +50,7 @@ int main(int argc, char** argv) {
         std::cout << end_text(r.end) << ", " << r.presses << " presses, " << r.crashes
                   << " crashes\n";
     }
-    std::cout << (game.ending_reached ? "ending reached" : "ending not reached") << '\n';
-    return game.ending_reached ? 0 : 1;
+    std::cout << (game.ending_reached ? "ending reached" : "ending not reached") << std::endl;
+    // Ends as the game does: the window system goes first, the controls are never destroyed.
+    platform::end_program(game.ending_reached ? 0 : 1);
 }
