@@ -13,5 +13,6 @@ cmake --build build -j"$jobs"
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLANZETTE_SANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"$jobs" --target lanzette_tests lanzette-stagecheck
 (cd build-sanitize &&
+    ASAN_OPTIONS=fast_unwind_on_malloc=0 \
     LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
         ctest --output-on-failure -j"$jobs" -R '^(Stage|Platform)')

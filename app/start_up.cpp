@@ -6,6 +6,7 @@
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "sound/audio_output.h"
+#include "sound/media_device.h"
 #include "stage/board.h"
 #include "stage/load_stages.h"
 #include "ui/game_layout.h"
@@ -43,7 +44,7 @@ void Main() {
         platform::end_program(0);
     }
     // The audio device opens once, before anything can play.
-    sound::open_audio();
+    if (sound::open_audio()) sound::prepare_media_device();
     platform::at_program_end(sound::close_audio);
 
     layout_wait_window();

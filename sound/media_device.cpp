@@ -5,13 +5,24 @@
 namespace sound {
 
 namespace {
+
 MediaDevice* installed = nullptr;
+
+
+SynthDevice& synth_device() {
+    static SynthDevice synth;
+    return synth;
+}
+
 } // namespace
 
 MediaDevice& media_device() {
     if (installed) return *installed;
-    static SynthDevice synth;
-    return synth;
+    return synth_device();
+}
+
+void prepare_media_device() {
+    if (!installed) synth_device().prepare();
 }
 
 void set_media_device(MediaDevice* device) {

@@ -28,5 +28,7 @@ constexpr unsigned SND_NODEFAULT = 2;
 // The device that sound_ctl talks to; the synthesizer device unless a test installs another.
 MediaDevice& media_device();
 void set_media_device(MediaDevice* device);
+// Lets the device load what it needs in the background while start-up goes on.
+void prepare_media_device();
 
 } // namespace sound

@@ -125,13 +125,27 @@ int SynthDevice::play() {
     return 0;
 }
 
+namespace {
+
+std::unique_ptr<MidiSynth> load_synth() {
+    std::string soundfont = find_soundfont();
+    std::unique_ptr<MidiSynth> synth;
+    if (!soundfont.empty()) synth = MidiSynth::create(soundfont);
+    if (!synth) SDL_Log("No soundfont could be loaded: MIDI music stays silent");
+    return synth;
+}
+
+} // namespace
+
+void SynthDevice::prepare() {
+    if (!synth_tried_ && !loading_.valid()) loading_ = std::async(std::launch::async, load_synth);
+}
+
 MidiSynth* SynthDevice::midi_synth() {
     // A soundfont takes a while to load: once for the run, and no second try after a failure.
     if (!synth_tried_) {
         synth_tried_ = true;
-        std::string soundfont = find_soundfont();
-        if (!soundfont.empty()) synth_ = MidiSynth::create(soundfont);
-        if (!synth_) SDL_Log("No soundfont could be loaded: MIDI music stays silent");
+        synth_ = loading_.valid() ? loading_.get() : load_synth();
     }
     return synth_.get();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ class SynthDevice : public MediaDevice {
     void execute(std::string_view command) override;
     void play_sound(std::string_view path, unsigned flags) override;
     double piece_length_seconds() const override;
+    // Starts loading the soundfont in the background, so the first piece need not wait.
+    void prepare();
 
   private:
     enum class Position { at_start, running, paused };
@@ -40,6 +43,7 @@ class SynthDevice : public MediaDevice {
 
     std::unique_ptr<MidiSynth> synth_; // outlives the piece, which plays on it
     bool synth_tried_ = false;
+    std::future<std::unique_ptr<MidiSynth>> loading_;
     std::unique_ptr<Piece> piece_;
     Position position_ = Position::at_start;
     ChunkPtr wave_; // the wave player's sound
