@@ -6,6 +6,6 @@ namespace lanzette {
 void crash_sequence();
 
 // Busy units per iteration of the delay after each step of the rays.
-constexpr int CRASH_DELAY_UNITS = 40;
+constexpr int CRASH_DELAY_UNITS = 55;
 
 } // namespace lanzette

@@ -10,6 +10,6 @@ void begin_advance();
 void release_turn();
 
 // Busy units per iteration of the pause after a step; sets how fast the arrow runs.
-constexpr int STEP_PAUSE_UNITS = 80;
+constexpr int STEP_PAUSE_UNITS = 115;
 
 } // namespace lanzette

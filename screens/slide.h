@@ -9,6 +9,6 @@ namespace lanzette {
 void slide_in(const int16_t& kind);
 
 // Busy units per iteration of the count before each step of a slide.
-constexpr int SLIDE_UNITS = 380;
+constexpr int SLIDE_UNITS = 750;
 
 } // namespace lanzette
