@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The whole way through: six stages whose start is ringed by the couple, so that every
+# press clears; each clear screen, the ending, and back to the title. A stage file in
+# the current folder comes before the one beside the program.
+source "$(dirname "$0")/common.bash"
+
+star=$'\x81\x99'
+start=$'\x82\x72'
+pad=$(printf '%19s' '')
+{
+    for stage in 1 2 3 4 5 6; do
+        for row in $(seq 32); do
+            case $row in
+            15 | 17) printf '%s%s\r\n' "$pad" "$star" ;;
+            16) printf '%s%s%s%s\r\n' "${pad:1}" "$star" "$start" "$star" ;;
+            *) printf '\r\n' ;;
+            esac
+        done
+    done
+} >"$WORK_DIR/lumodat.dat"
+
+start_game
+game=$(wait_window "$GAME_PID" 640x512 30) || fail "no game window"
+sleep 2
+click_at "$game" 320 300
+for stage in 1 2 3 4 5 6; do
+    sleep 2.5
+    shot "$game" "$WORK_DIR/stage$stage.png"
+    above "$(share_of "$WORK_DIR/stage$stage.png" "#FFFFFF")" 0.0005 || fail "no couple on stage $stage"
+    click_at "$game" 100 100
+    sleep 1
+    shot "$game" "$WORK_DIR/clear$stage.png"
+    above "$(share_of "$WORK_DIR/clear$stage.png" "#E0E0E0" 640x40+0+195)" 0.005 ||
+        fail "no clear text after stage $stage"
+    above "$(share_of "$WORK_DIR/clear$stage.png" "#FFFFFF")" 0.0005 && fail "the board shows on clear $stage"
+    click_at "$game" 320 400
+done
+sleep 1
+shot "$game" "$WORK_DIR/ending.png"
+above "$(share_of "$WORK_DIR/ending.png" "#FF0000" 640x30+0+5)" 0.001 || fail "no ending title"
+above "$(share_of "$WORK_DIR/ending.png" "#00C0C0" 640x30+0+270)" 0.001 || fail "no special thanks"
+click_at "$game" 320 500
+sleep 1
+shot "$game" "$WORK_DIR/title.png"
+above "$(share_of "$WORK_DIR/title.png" "#C0C0FF" 640x30+0+420)" 0.001 || fail "no title after the ending"
+sound_came_out || fail "no sound"
+echo "clear to ending: ok"
