@@ -58,13 +58,18 @@ int main() {
     std::printf("pump_loop_100001_ms %.1f\n", pumps);
 
     double full = median_ms(200, [] { Form1.repaint_all(); });
+    double own_present = median_ms(200, [] { SDL_UpdateWindowSurface(Form1.sdl_window()); });
+    // The board in play, as the crash effect refreshes it after each of its steps.
+    Pic_title.set_visible(false);
+    double board = median_ms(200, [] { Pic_game.refresh(); });
 
     SDL_Window* bare = SDL_CreateWindow("bare", 0, 0, 640, 512, SDL_WINDOW_SHOWN);
     SDL_Surface* surface = SDL_GetWindowSurface(bare);
     SDL_FillRect(surface, nullptr, 0);
     for (int i = 0; i < 20; ++i) platform::pump_events();
     double present = median_ms(200, [&] { SDL_UpdateWindowSurface(bare); });
-    std::printf("full_refresh_ms %.3f\nbare_present_ms %.3f\nratio %.2f\n", full, present,
-                full / present);
+    std::printf("title_full_refresh_ms %.3f\nboard_refresh_ms %.3f\ngame_window_present_ms %.3f\n"
+                "bare_present_ms %.3f\ntitle_ratio %.2f\nboard_ratio %.2f\n",
+                full, board, own_present, present, full / present, board / present);
     return 0;
 }
