@@ -11,6 +11,7 @@
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "screens/slide.h"
+#include "silent_device.h"
 #include "sound/media_device.h"
 #include "stage/board.h"
 #include "stage/load_stages.h"
@@ -24,14 +25,6 @@
 using namespace lanzette;
 
 namespace {
-
-// Plays nothing, so that no wait for a sound hides the pace of the busy work.
-class SilentDevice : public sound::MediaDevice {
-  public:
-    int send_string(std::string_view, std::string*, int) override { return 1; }
-    void execute(std::string_view) override {}
-    void play_sound(std::string_view, unsigned) override {}
-};
 
 double seconds_of(void (*work)()) {
     double start = platform::now_ms();

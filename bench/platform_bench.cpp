@@ -8,6 +8,7 @@
 #include "platform/program.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
+#include "silent_device.h"
 #include "sound/media_device.h"
 #include "ui/game_layout.h"
 #include "ui/game_window.h"
@@ -21,13 +22,6 @@
 using namespace lanzette;
 
 namespace {
-
-class SilentDevice : public sound::MediaDevice {
-  public:
-    int send_string(std::string_view, std::string*, int) override { return 1; }
-    void execute(std::string_view) override {}
-    void play_sound(std::string_view, unsigned) override {}
-};
 
 template <class Work> double median_ms(int runs, Work work) {
     std::vector<double> times;

@@ -1,3 +1,5 @@
+#include "program_run.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -14,27 +16,10 @@
 
 namespace {
 
-struct AutoplayRun {
-    int status = -1;
-    std::vector<std::string> lines;
-};
+using AutoplayRun = ProgramRun;
 
 AutoplayRun run_autoplay(const std::string& stage_file) {
-    const std::string command =
-        std::string(LANZETTE_BUILD_DIR) + "/lanzette-autoplay " + stage_file + " 2>&1";
-    AutoplayRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);)
-        run.lines.push_back(line);
-    return run;
+    return run_program("lanzette-autoplay", stage_file);
 }
 
 int lines_matching(const AutoplayRun& run, const std::string& pattern) {

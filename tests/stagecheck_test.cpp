@@ -1,3 +1,5 @@
+#include "program_run.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -18,27 +20,10 @@ namespace {
 
 constexpr int MAP_LINES = STAGE_COUNT * (BOARD_ROWS + 1);
 
-struct CheckRun {
-    int status = -1;
-    std::vector<std::string> lines; // stdout and stderr
-};
+using CheckRun = ProgramRun;
 
 CheckRun run_stagecheck(const std::string& arguments) {
-    const std::string command = "'" + std::string(LANZETTE_BUILD_DIR) + "/lanzette-stagecheck' " +
-                                (arguments.empty() ? "" : "'" + arguments + "'") + " 2>&1";
-    CheckRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::string output;
-    char buffer[4096];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
-        output.append(buffer, got);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);)
-        run.lines.push_back(line);
-    return run;
+    return run_program("lanzette-stagecheck", arguments);
 }
 
 std::vector<std::string> problems_of(const CheckRun& run) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// What one of our programs printed (standard output and error) and its exit status.
+struct ProgramRun {
+    int status = -1;
+    std::vector<std::string> lines;
+};
+
+// Runs a program of the build folder with one argument (none when empty).
+inline ProgramRun run_program(const std::string& program, const std::string& argument) {
+    const std::string command = "'" + std::string(LANZETTE_BUILD_DIR) + "/" + program + "' " +
+                                (argument.empty() ? "" : "'" + argument + "'") + " 2>&1";
+    ProgramRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, got);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream stream(output);
+    for (std::string line; std::getline(stream, line);) run.lines.push_back(line);
+    return run;
+}
