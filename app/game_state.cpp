@@ -52,11 +52,16 @@ int16_t clockwise(int16_t dir) {
 
 const char* direction_glyph(int16_t dir) {
     switch (dir) {
-    case DIR_UP: return "↑";
-    case DIR_RIGHT: return "→";
-    case DIR_DOWN: return "↓";
-    case DIR_LEFT: return "←";
-    default: return "";
+    case DIR_UP:
+        return "↑";
+    case DIR_RIGHT:
+        return "→";
+    case DIR_DOWN:
+        return "↓";
+    case DIR_LEFT:
+        return "←";
+    default:
+        return "";
     }
 }
 

@@ -20,8 +20,8 @@ struct StartPos {
 };
 
 // Indexed [row y][column x][stage]; row 0, column 0 and stage 0 are never filled.
-using StageMap = std::array<std::array<std::array<int16_t, STAGE_COUNT + 1>, BOARD_COLUMNS + 1>,
-                            BOARD_ROWS + 1>;
+using StageMap =
+    std::array<std::array<std::array<int16_t, STAGE_COUNT + 1>, BOARD_COLUMNS + 1>, BOARD_ROWS + 1>;
 
 // The game state: one set of variables that every procedure reads and writes directly.
 extern int16_t stage_no;

@@ -15,8 +15,12 @@ std::mt19937& generator() {
 
 } // namespace
 
-double rnd() { return generator()() / 4294967296.0; }
+double rnd() {
+    return generator()() / 4294967296.0;
+}
 
-void restart_random() { generator().seed(SEED); }
+void restart_random() {
+    generator().seed(SEED);
+}
 
 } // namespace lanzette

@@ -73,7 +73,8 @@ double cells_per_second() {
 double step_ms() {
     live_step();
     double start = platform::now_ms();
-    for (int i = 0; i < 10; ++i) live_step();
+    for (int i = 0; i < 10; ++i)
+        live_step();
     return (platform::now_ms() - start) / 10;
 }
 

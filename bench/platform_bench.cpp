@@ -44,10 +44,12 @@ int main() {
     route_game_window_events();
     layout_game_window();
     show_title();
-    for (int i = 0; i < 20; ++i) platform::pump_events();
+    for (int i = 0; i < 20; ++i)
+        platform::pump_events();
 
     double pumps = median_ms(5, [] {
-        for (float i = 0; i <= 100000; i = i + 1) platform::pump_events();
+        for (float i = 0; i <= 100000; i = i + 1)
+            platform::pump_events();
     });
     std::printf("pump_loop_100001_ms %.1f\n", pumps);
 
@@ -60,7 +62,8 @@ int main() {
     SDL_Window* bare = SDL_CreateWindow("bare", 0, 0, 640, 512, SDL_WINDOW_SHOWN);
     SDL_Surface* surface = SDL_GetWindowSurface(bare);
     SDL_FillRect(surface, nullptr, 0);
-    for (int i = 0; i < 20; ++i) platform::pump_events();
+    for (int i = 0; i < 20; ++i)
+        platform::pump_events();
     double present = median_ms(200, [&] { SDL_UpdateWindowSurface(bare); });
     std::printf("title_full_refresh_ms %.3f\nboard_refresh_ms %.3f\ngame_window_present_ms %.3f\n"
                 "bare_present_ms %.3f\ntitle_ratio %.2f\nboard_ratio %.2f\n",

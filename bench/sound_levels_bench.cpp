@@ -30,7 +30,8 @@ Levels measure(const std::string& raw, std::uintmax_t from, std::uintmax_t to) {
     std::ifstream in(raw, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(from));
     std::vector<int16_t> samples((to - from) / 2);
-    in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+    in.read(reinterpret_cast<char*>(samples.data()),
+            static_cast<std::streamsize>(samples.size() * 2));
     Levels l;
     l.seconds = samples.size() / 2.0 / sound::OUTPUT_RATE;
     int peak = 0;
@@ -62,7 +63,8 @@ int main() {
         return 1;
     }
     std::vector<std::string> names = {bgm_title};
-    for (int i = 1; i <= STAGE_COUNT; ++i) names.push_back(stage_bgm[i]);
+    for (int i = 1; i <= STAGE_COUNT; ++i)
+        names.push_back(stage_bgm[i]);
     for (const std::string* n : {&bgm_clear, &bgm_gameover, &bgm_ending, &se_crash, &se_slide})
         names.push_back(*n);
     for (const std::string& name : names) {

@@ -7,7 +7,8 @@ namespace platform {
 void spend(int units) {
     static volatile unsigned sink = 0;
     if (simulated_time()) return;
-    for (int i = 0; i < units; ++i) sink = sink + 1;
+    for (int i = 0; i < units; ++i)
+        sink = sink + 1;
 }
 
 } // namespace platform

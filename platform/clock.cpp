@@ -18,8 +18,12 @@ double now_ms() {
         .count();
 }
 
-void set_simulated_time(bool on) { simulated = on; }
-bool simulated_time() { return simulated; }
+void set_simulated_time(bool on) {
+    simulated = on;
+}
+bool simulated_time() {
+    return simulated;
+}
 
 void advance_simulated_time(double to_ms) {
     if (to_ms > simulated_now) simulated_now = to_ms;

@@ -80,7 +80,8 @@ SDL_Rect Control::window_rect() const {
 
 SDL_Rect Control::visible_rect() const {
     SDL_Rect r = window_rect();
-    for (const Control* p = parent_; p; p = p->parent_) r = intersect(r, p->window_rect());
+    for (const Control* p = parent_; p; p = p->parent_)
+        r = intersect(r, p->window_rect());
     return r;
 }
 
@@ -101,7 +102,8 @@ void Control::paint(SDL_Surface* target, const SDL_Rect& clip) const {
     SDL_Rect inside = intersect(at, clip);
     if (inside.w <= 0 || inside.h <= 0) return;
     paint_self(target, at, inside);
-    for (auto it = children_.rbegin(); it != children_.rend(); ++it) (*it)->paint(target, inside);
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        (*it)->paint(target, inside);
 }
 
 void Control::show_change(const SDL_Rect& before) {

@@ -55,7 +55,8 @@ class Control {
     virtual void resized() {}
     // Width and height at once, with one call of resized.
     void set_size(int width, int height);
-    virtual void paint_self(SDL_Surface* target, const SDL_Rect& at, const SDL_Rect& clip) const = 0;
+    virtual void paint_self(SDL_Surface* target, const SDL_Rect& at,
+                            const SDL_Rect& clip) const = 0;
     // Repaints the window where the control stood before and stands now.
     void show_change(const SDL_Rect& before);
 

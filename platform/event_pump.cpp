@@ -41,8 +41,12 @@ void close_request(Window* w) {
 
 void dispatch(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_MOUSEBUTTONDOWN: mouse_down(e.button); break;
-    case SDL_MOUSEBUTTONUP: mouse_up(e.button); break;
+    case SDL_MOUSEBUTTONDOWN:
+        mouse_down(e.button);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        mouse_up(e.button);
+        break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             close_request(Window::from_id(e.window.windowID));
@@ -54,7 +58,8 @@ void dispatch(const SDL_Event& e) {
         // The session or a signal asks the program to end.
         close_request(Window::closable());
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -67,7 +72,8 @@ bool dispatch_pending() {
     int n = 0;
     while ((n = SDL_PeepEvents(batch.data(), static_cast<int>(batch.size()), SDL_GETEVENT,
                                SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
-        for (int i = 0; i < n; ++i) dispatch(batch[i]);
+        for (int i = 0; i < n; ++i)
+            dispatch(batch[i]);
         any = true;
         if (n < static_cast<int>(batch.size())) break;
     }

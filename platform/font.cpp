@@ -44,7 +44,9 @@ FontFile match(const std::string& family) {
 
 } // namespace
 
-std::string font_file(const std::string& family) { return match(substitute(family)).path; }
+std::string font_file(const std::string& family) {
+    return match(substitute(family)).path;
+}
 
 TTF_Font* font(const std::string& family, double points) {
     // Sizes in quarter points at a quarter of the resolution give the same pixels
@@ -57,9 +59,10 @@ TTF_Font* font(const std::string& family, double points) {
     if (auto it = fonts.find(key); it != fonts.end()) return it->second;
     FontFile file = match(substitute(family));
     const unsigned dpi = static_cast<unsigned>(std::lround(1440.0 / TWIPS_PER_PIXEL / 4));
-    TTF_Font* f = file.path.empty() ? nullptr
-                                    : TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters),
-                                                           file.index, dpi, dpi);
+    TTF_Font* f = file.path.empty()
+                      ? nullptr
+                      : TTF_OpenFontIndexDPI(file.path.c_str(), static_cast<int>(quarters),
+                                             file.index, dpi, dpi);
     fonts[key] = f;
     return f;
 }

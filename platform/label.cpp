@@ -7,7 +7,9 @@ namespace platform {
 Label::Label(Color fore, Color back, Align align, std::string family, double points)
     : fore_(fore), back_(back), align_(align), family_(std::move(family)), points_(points) {}
 
-Label::~Label() { SDL_FreeSurface(text_); }
+Label::~Label() {
+    SDL_FreeSurface(text_);
+}
 
 void Label::set_caption(const std::string& caption) {
     caption_ = caption;
@@ -35,7 +37,9 @@ void Label::set_alignment(Align align) {
     refresh();
 }
 
-void Label::resized() { stale_ = true; }
+void Label::resized() {
+    stale_ = true;
+}
 
 void Label::fit() {
     if (!auto_size_) return;
@@ -60,7 +64,8 @@ void Label::render() const {
     stale_ = false;
     if (width() <= 0 || height() <= 0) return;
     text_ = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_RGB888);
-    SDL_FillRect(text_, nullptr, SDL_MapRGB(text_->format, red_of(back_), green_of(back_), blue_of(back_)));
+    SDL_FillRect(text_, nullptr,
+                 SDL_MapRGB(text_->format, red_of(back_), green_of(back_), blue_of(back_)));
     TTF_Font* f = font(family_, points_);
     if (!f || caption_.empty()) return;
     SDL_Color color{red_of(fore_), green_of(fore_), blue_of(fore_), 255};

@@ -20,9 +20,17 @@ SDL_DisplayMode desktop() {
 
 } // namespace
 
-double screen_width_twips() { return desktop().w * twips_per_pixel_x(); }
-double screen_height_twips() { return desktop().h * twips_per_pixel_y(); }
-double twips_per_pixel_x() { return TWIPS_PER_PIXEL; }
-double twips_per_pixel_y() { return TWIPS_PER_PIXEL; }
+double screen_width_twips() {
+    return desktop().w * twips_per_pixel_x();
+}
+double screen_height_twips() {
+    return desktop().h * twips_per_pixel_y();
+}
+double twips_per_pixel_x() {
+    return TWIPS_PER_PIXEL;
+}
+double twips_per_pixel_y() {
+    return TWIPS_PER_PIXEL;
+}
 
 } // namespace platform

@@ -31,10 +31,13 @@ void show_message_box(const std::string& caption, const std::string& text) {
         std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), SDL_GetError());
 }
 
-void at_program_end(void (*cleanup)()) { cleanups().push_back(cleanup); }
+void at_program_end(void (*cleanup)()) {
+    cleanups().push_back(cleanup);
+}
 
 void end_program(int status) {
-    for (auto it = cleanups().rbegin(); it != cleanups().rend(); ++it) (*it)();
+    for (auto it = cleanups().rbegin(); it != cleanups().rend(); ++it)
+        (*it)();
     SDL_Quit();
     std::fflush(nullptr);
     // Global controls and fonts outlive SDL; skip their destructors.

@@ -18,8 +18,8 @@ void bit_blt(Surface& dst, int x, int y, int width, int height, const Surface& s
     stretch_blt(dst, x, y, width, height, src, src_x, src_y, width, height);
 }
 
-void stretch_blt(Surface& dst, int x, int y, int width, int height, const Surface& src,
-                 int src_x, int src_y, int src_width, int src_height) {
+void stretch_blt(Surface& dst, int x, int y, int width, int height, const Surface& src, int src_x,
+                 int src_y, int src_width, int src_height) {
     SDL_Surface* to = dst.image();
     SDL_Surface* from = src.image();
     if (!to || !from || width <= 0 || height <= 0 || src_width <= 0 || src_height <= 0) return;

@@ -11,7 +11,7 @@ void bit_blt(Surface& dst, int x, int y, int width, int height, const Surface& s
 
 // Scales by nearest-pixel sampling: destination pixel i takes source pixel i * sw / dw,
 // so a shrink drops the last rows and columns of each run.
-void stretch_blt(Surface& dst, int x, int y, int width, int height, const Surface& src,
-                 int src_x, int src_y, int src_width, int src_height);
+void stretch_blt(Surface& dst, int x, int y, int width, int height, const Surface& src, int src_x,
+                 int src_y, int src_width, int src_height);
 
 } // namespace platform

@@ -5,16 +5,17 @@ namespace platform {
 namespace {
 
 SDL_Surface* new_image(int width, int height, Color color) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width > 0 ? width : 1,
-                                                    height > 0 ? height : 1, 32,
-                                                    SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
+        0, width > 0 ? width : 1, height > 0 ? height : 1, 32, SDL_PIXELFORMAT_RGB888);
     SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, red_of(color), green_of(color), blue_of(color)));
     return s;
 }
 
 } // namespace
 
-Surface::~Surface() { SDL_FreeSurface(image_); }
+Surface::~Surface() {
+    SDL_FreeSurface(image_);
+}
 
 bool Surface::load_picture(const std::string& path) {
     SDL_Surface* loaded = SDL_LoadBMP(path.c_str());

@@ -28,7 +28,9 @@ Timer::~Timer() {
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
-double Timer::period_ms() const { return std::max(interval_, TIMER_GRANULARITY_MS); }
+double Timer::period_ms() const {
+    return std::max(interval_, TIMER_GRANULARITY_MS);
+}
 
 void Timer::set_enabled(bool enabled) {
     if (enabled && !enabled_) due_ = now_ms() + period_ms();

@@ -69,13 +69,13 @@ double Window::frame_height_twips() const {
 }
 
 int Window::inner_width() const {
-    return std::max(1, static_cast<int>(std::lround((width_ - frame_width_twips()) /
-                                                    twips_per_pixel_x())));
+    return std::max(
+        1, static_cast<int>(std::lround((width_ - frame_width_twips()) / twips_per_pixel_x())));
 }
 
 int Window::inner_height() const {
-    return std::max(1, static_cast<int>(std::lround((height_ - frame_height_twips()) /
-                                                    twips_per_pixel_y())));
+    return std::max(
+        1, static_cast<int>(std::lround((height_ - frame_height_twips()) / twips_per_pixel_y())));
 }
 
 void Window::load() {
@@ -167,7 +167,8 @@ void Window::add_control(Control& control) {
 
 void Window::adopt(Control& control) {
     control.window_ = this;
-    for (Control* child : control.children_) adopt(*child);
+    for (Control* child : control.children_)
+        adopt(*child);
 }
 
 void Window::repaint(SDL_Rect rect) {
@@ -197,7 +198,9 @@ void Window::repaint(SDL_Rect rect) {
     SDL_UpdateWindowSurfaceRects(sdl_, &r, 1);
 }
 
-void Window::repaint_all() { repaint(SDL_Rect{0, 0, 1 << 15, 1 << 15}); }
+void Window::repaint_all() {
+    repaint(SDL_Rect{0, 0, 1 << 15, 1 << 15});
+}
 
 Control* Window::hit_test(int x, int y) const {
     for (Control* c : controls_)

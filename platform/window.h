@@ -18,8 +18,7 @@ enum class Frame { fixed_single, none };
 // controls back to front over its back colour.
 class Window {
   public:
-    Window(std::string caption, Frame frame, double stored_width_twips,
-           double stored_height_twips);
+    Window(std::string caption, Frame frame, double stored_width_twips, double stored_height_twips);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();

@@ -19,8 +19,7 @@ namespace {
 // still a double, so no value overflows on its way to an integer.
 void draw_crash_tile(double column, int row) {
     if (!(column > -2 && column < BOARD_COLUMNS + 2)) return;
-    platform::bit_blt(Pic_game, 16 * static_cast<int>(column), 16 * row, 16, 16, Picture3[4], 0,
-                      0);
+    platform::bit_blt(Pic_game, 16 * static_cast<int>(column), 16 * row, 16, 16, Picture3[4], 0, 0);
 }
 
 void draw_ray(float angle, double column_offset_rows, int row, bool upward) {
@@ -33,7 +32,8 @@ void draw_ray(float angle, double column_offset_rows, int row, bool upward) {
 
 void crash_delay() {
     for (int outer = 1; outer <= 1000; ++outer)
-        for (int inner = 1; inner <= 1000; ++inner) platform::spend(CRASH_DELAY_UNITS);
+        for (int inner = 1; inner <= 1000; ++inner)
+            platform::spend(CRASH_DELAY_UNITS);
 }
 
 } // namespace
@@ -58,7 +58,8 @@ void crash_sequence() {
         for (int ray = 1; ray <= 2; ++ray)
             if (upper_row > 0) draw_ray(angle[ray], pos_y - upper_row, upper_row, true);
         upper_row = static_cast<int16_t>(upper_row - 1);
-        for (int ray = 3; ray <= 4; ++ray) draw_ray(angle[ray], lower_row - pos_y, lower_row, false);
+        for (int ray = 3; ray <= 4; ++ray)
+            draw_ray(angle[ray], lower_row - pos_y, lower_row, false);
         lower_row = static_cast<int16_t>(lower_row + 1);
         Pic_game.refresh();
         crash_delay();

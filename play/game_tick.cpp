@@ -20,15 +20,22 @@ struct Step {
 
 Step step_of(int16_t dir) {
     switch (dir) {
-    case DIR_UP: return {0, -1};
-    case DIR_RIGHT: return {1, 0};
-    case DIR_DOWN: return {0, 1};
-    case DIR_LEFT: return {-1, 0};
-    default: return {0, 0};
+    case DIR_UP:
+        return {0, -1};
+    case DIR_RIGHT:
+        return {1, 0};
+    case DIR_DOWN:
+        return {0, 1};
+    case DIR_LEFT:
+        return {-1, 0};
+    default:
+        return {0, 0};
     }
 }
 
-int16_t draw_stamina() { return static_cast<int16_t>(std::floor(8 * rnd() + 7)); }
+int16_t draw_stamina() {
+    return static_cast<int16_t>(std::floor(8 * rnd() + 7));
+}
 
 // A place outside the stage array counts as a wall: nothing reads beyond it.
 int16_t cell_at(int row, int column) {
@@ -38,7 +45,8 @@ int16_t cell_at(int row, int column) {
 
 void forced_turn() {
     int16_t before = direction;
-    while (direction == before) direction = static_cast<int16_t>(std::floor(4 * rnd() + 1));
+    while (direction == before)
+        direction = static_cast<int16_t>(std::floor(4 * rnd() + 1));
     direction = clockwise(direction);
     Tex_yajirusi.set_caption(direction_glyph(direction));
     Tex_yajirusi.refresh();
@@ -65,12 +73,15 @@ void advancing_tick() {
         Tex_yajirusi.set_left(16 * pos_x - 16);
         pause_after_step();
         break;
-    case CELL_WALL: crash_sequence(); break;
+    case CELL_WALL:
+        crash_sequence();
+        break;
     case CELL_COUPLE:
         slide_kind = SLIDE_FROM_CLEAR;
         stage_clear();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

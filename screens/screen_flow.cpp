@@ -18,7 +18,9 @@ bool starting = false;
 
 } // namespace
 
-bool stage_starting() { return starting; }
+bool stage_starting() {
+    return starting;
+}
 
 void show_title() {
     Form1.show();

@@ -27,13 +27,15 @@ void slide_in(const int16_t& kind) {
         outgoing = &Pic_game_sub;
         count = 10000;
         break;
-    default: break;
+    default:
+        break;
     }
     if (outgoing) {
         outgoing->set_visible(true);
         Pic_game.set_visible(true);
         for (int v = 512; v >= 0; --v) {
-            for (int i = 0; i <= count; ++i) platform::spend(SLIDE_UNITS);
+            for (int i = 0; i <= count; ++i)
+                platform::spend(SLIDE_UNITS);
             Pic_game.set_top(v);
             outgoing->set_top(v - 512);
         }

@@ -8,7 +8,6 @@ namespace {
 
 MediaDevice* installed = nullptr;
 
-
 SynthDevice& synth_device() {
     static SynthDevice synth;
     return synth;

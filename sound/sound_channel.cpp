@@ -63,22 +63,32 @@ void poll() {
 
 void sound_ctl(int16_t mode, const std::string& name) {
     switch (mode) {
-    case SND_OPEN_PLAY: open_play(name); break;
-    case SND_STOP: stop(); break;
-    case SND_POLL: poll(); break;
+    case SND_OPEN_PLAY:
+        open_play(name);
+        break;
+    case SND_STOP:
+        stop();
+        break;
+    case SND_POLL:
+        poll();
+        break;
     case SND_WAV_ASYNC:
         sound::media_device().play_sound(app_path + "sound/" + name,
                                          sound::SND_ASYNC | sound::SND_NODEFAULT);
         break;
-    case SND_WAV_SYNC: sound::media_device().play_sound(app_path + name, sound::SND_NODEFAULT); break;
-    default: break;
+    case SND_WAV_SYNC:
+        sound::media_device().play_sound(app_path + name, sound::SND_NODEFAULT);
+        break;
+    default:
+        break;
     }
 }
 
 void wait_for_piece_end() {
     double length = sound::media_device().piece_length_seconds();
     double limit = length >= 0 ? length * 1000 + WAIT_MARGIN_MS : UNKNOWN_LENGTH_WAIT_MS;
-    while (bgm_playing && platform::now_ms() - piece_started_ms < limit) platform::pump_events();
+    while (bgm_playing && platform::now_ms() - piece_started_ms < limit)
+        platform::pump_events();
 }
 
 } // namespace lanzette

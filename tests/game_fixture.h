@@ -39,8 +39,10 @@ class GameTest : public ::testing::Test {
         lanzette::Picture3[1].fill(WALL);
         lanzette::Picture3[3].fill(COUPLE);
         lanzette::Picture3[4].fill(CRASH);
-        for (int x = 1; x <= 40; ++x) wall(x, 1), wall(x, 32);
-        for (int y = 1; y <= 32; ++y) wall(1, y), wall(40, y);
+        for (int x = 1; x <= 40; ++x)
+            wall(x, 1), wall(x, 32);
+        for (int y = 1; y <= 32; ++y)
+            wall(1, y), wall(40, y);
         lanzette::stage_map[5][5][1] = lanzette::CELL_START;
         lanzette::start_pos[1] = {5, 5};
         lanzette::stage_map[5][10][1] = lanzette::CELL_COUPLE;

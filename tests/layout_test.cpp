@@ -16,8 +16,14 @@ TEST(Rounding, HalvesGoToTheEvenWholeNumber) {
         double value;
         int16_t rounded;
     };
-    for (Case c : {Case{14.4, 14}, {14.6, 15}, {14.5, 14}, {15.5, 16}, {169.5, 170}, {168.5, 168},
-                   {-0.5, 0}, {-1.5, -2}})
+    for (Case c : {Case{14.4, 14},
+                   {14.6, 15},
+                   {14.5, 14},
+                   {15.5, 16},
+                   {169.5, 170},
+                   {168.5, 168},
+                   {-0.5, 0},
+                   {-1.5, -2}})
         EXPECT_EQ(round_even(c.value), c.rounded) << c.value;
 }
 
@@ -27,10 +33,12 @@ TEST_F(Layout, TheGameWindowHasA640By512DrawingAreaCentredOnTheScreen) {
     EXPECT_EQ(font_size, 15);
     EXPECT_EQ(Form1.inner_width(), 640);
     EXPECT_EQ(Form1.inner_height(), 512);
-    EXPECT_DOUBLE_EQ(Form1.outer_left(),
-                     static_cast<float>((platform::screen_width_twips() - Form1.outer_width()) / 2));
-    EXPECT_DOUBLE_EQ(Form1.outer_top(),
-                     static_cast<float>((platform::screen_height_twips() - Form1.outer_height()) / 2));
+    EXPECT_DOUBLE_EQ(
+        Form1.outer_left(),
+        static_cast<float>((platform::screen_width_twips() - Form1.outer_width()) / 2));
+    EXPECT_DOUBLE_EQ(
+        Form1.outer_top(),
+        static_cast<float>((platform::screen_height_twips() - Form1.outer_height()) / 2));
     // Laid out again, the frame carries over and nothing drifts.
     double width = Form1.outer_width();
     layout_game_window();
@@ -68,8 +76,8 @@ TEST_F(Layout, TitleLabelsStandOnTheirLinesInTheirSizes) {
 }
 
 TEST_F(Layout, TheWaitCountShowsAsAPlainWholeNumber) {
-    for (auto [ticks, text] : {std::pair{1.0, "wait =1"}, {1234.0, "wait =1234"},
-                               {1e7, "wait =10000000"}}) {
+    for (auto [ticks, text] :
+         {std::pair{1.0, "wait =1"}, {1234.0, "wait =1234"}, {1e7, "wait =10000000"}}) {
         wait_ticks = ticks;
         layout_game_window();
         EXPECT_EQ(Label1[12].caption(), text);

@@ -27,6 +27,7 @@ inline ProgramRun run_program(const std::string& program, const std::string& arg
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     std::istringstream stream(output);
-    for (std::string line; std::getline(stream, line);) run.lines.push_back(line);
+    for (std::string line; std::getline(stream, line);)
+        run.lines.push_back(line);
     return run;
 }

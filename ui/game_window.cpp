@@ -39,7 +39,10 @@ void load_game_window() {
     for (int i = 1; i <= 13; ++i) {
         Label4[i].set_visible(false);
         Label4[i].set_alignment(Align::center);
-        Label4[i].set_fore_color(i == 1 ? 0xFF0000 : i == 2 ? 0xFFFFC0 : i == 7 ? 0x00C0C0 : 0xE0E0E0);
+        Label4[i].set_fore_color(i == 1   ? 0xFF0000
+                                 : i == 2 ? 0xFFFFC0
+                                 : i == 7 ? 0x00C0C0
+                                          : 0xE0E0E0);
         Label4[i].set_caption("Label4");
     }
     for (platform::Label* label : {&Label2, &Label3}) {
@@ -52,9 +55,11 @@ void load_game_window() {
     Tex_yajirusi.set_visible(false);
 
     // Children: each added goes behind those before, so later labels stand in front.
-    for (int i = 12; i >= 1; --i) Pic_title.add_child(Label1[i]);
+    for (int i = 12; i >= 1; --i)
+        Pic_title.add_child(Label1[i]);
     Pic_title.add_child(title);
-    for (int i = 13; i >= 1; --i) Pic_ending.add_child(Label4[i]);
+    for (int i = 13; i >= 1; --i)
+        Pic_ending.add_child(Label4[i]);
     Pic_clear.add_child(Label2);
     Pic_gameover.add_child(Label3);
 
@@ -67,11 +72,13 @@ void load_game_window() {
     Form1.set_icon(app_path + "pictures/icon.bmp");
 
     Pic_title.on_mouse_down = title.on_mouse_down = [] { call(handlers.press_title); };
-    for (auto& label : Label1) label.on_mouse_down = [] { call(handlers.press_title); };
+    for (auto& label : Label1)
+        label.on_mouse_down = [] { call(handlers.press_title); };
     Pic_clear.on_mouse_down = Label2.on_mouse_down = [] { call(handlers.press_clear); };
     Pic_gameover.on_mouse_down = Label3.on_mouse_down = [] { call(handlers.press_gameover); };
     Pic_ending.on_mouse_down = [] { call(handlers.press_ending); };
-    for (auto& label : Label4) label.on_mouse_down = [] { call(handlers.press_ending); };
+    for (auto& label : Label4)
+        label.on_mouse_down = [] { call(handlers.press_ending); };
     Pic_game.on_mouse_down = [] { call(handlers.press_board); };
     Tex_yajirusi.on_mouse_down = [] { call(handlers.press_arrow); };
     Pic_game.on_mouse_up = Tex_yajirusi.on_mouse_up = [] { call(handlers.release_board); };

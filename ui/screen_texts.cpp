@@ -26,7 +26,8 @@ const std::array<const char*, 13> TITLE_CAPTIONS = {
     "制作　ランツェット開発チーム　―　聖夜にひとりで作りました",
     "",
 };
-const std::array<int16_t, 13> TITLE_TOPS = {0, 5, 60, 90, 150, 180, 210, 240, 300, 330, 360, 420, 450};
+const std::array<int16_t, 13> TITLE_TOPS = {0,   5,   60,  90,  150, 180, 210,
+                                            240, 300, 330, 360, 420, 450};
 
 const std::array<const char*, 14> ENDING_CAPTIONS = {
     "",
@@ -47,7 +48,9 @@ const std::array<const char*, 14> ENDING_CAPTIONS = {
 const std::array<int16_t, 14> ENDING_TOPS = {0,   5,   90,  150, 180, 210, 240,
                                              270, 300, 330, 360, 390, 420, 450};
 
-int16_t centred_left(double w) { return round_even((640 - w) / 2); }
+int16_t centred_left(double w) {
+    return round_even((640 - w) / 2);
+}
 
 void place_title_label(int i) {
     platform::Label& label = Label1[i];
@@ -72,14 +75,16 @@ void set_title_texts() {
     }
     Label1[11].set_font_size(font_size * 0.7);
     Label1[12].set_font_size(font_size * 0.5);
-    for (int i = 1; i <= 11; ++i) Label1[i].set_caption(TITLE_CAPTIONS[i]);
+    for (int i = 1; i <= 11; ++i)
+        Label1[i].set_caption(TITLE_CAPTIONS[i]);
     Label1[12].set_caption("wait =" + wait_ticks_text());
     place_title_label(1);
     place_title_label(2);
 }
 
 void place_title_labels() {
-    for (int i = 3; i <= 12; ++i) place_title_label(i);
+    for (int i = 3; i <= 12; ++i)
+        place_title_label(i);
 }
 
 void set_clear_text() {
@@ -103,14 +108,18 @@ void set_ending_texts() {
         Label4[i].set_visible(true);
     }
     Label4[2].set_font_size(font_size * 0.5);
-    for (int i = 7; i <= 13; ++i) Label4[i].set_font_size(font_size * 0.7);
-    for (int i = 1; i <= 13; ++i) Label4[i].set_caption(ENDING_CAPTIONS[i]);
+    for (int i = 7; i <= 13; ++i)
+        Label4[i].set_font_size(font_size * 0.7);
+    for (int i = 1; i <= 13; ++i)
+        Label4[i].set_caption(ENDING_CAPTIONS[i]);
     for (int i = 1; i <= 13; ++i) {
         int w = Label4[i].width();
         set_bounds(Label4[i], static_cast<int16_t>(w), 30, centred_left(w), ENDING_TOPS[i]);
     }
 }
 
-std::string clear_caption(int n) { return "ＳＴＡＧＥ " + std::to_string(n) + "　ＣＬＥＡＲ．"; }
+std::string clear_caption(int n) {
+    return "ＳＴＡＧＥ " + std::to_string(n) + "　ＣＬＥＡＲ．";
+}
 
 } // namespace lanzette

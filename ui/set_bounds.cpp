@@ -12,6 +12,8 @@ void set_bounds(platform::Control& control, int16_t width, int16_t height, int16
     control.set_top(top);
 }
 
-int16_t round_even(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
+int16_t round_even(double value) {
+    return static_cast<int16_t>(std::nearbyint(value));
+}
 
 } // namespace lanzette

@@ -43,7 +43,8 @@ void layout_wait_window() {
 void calibrate_wait() {
     wait_ticks = 0;
     movewait_timer.set_enabled(true);
-    for (float i = 0; i <= 100000; i = i + 1) platform::pump_events();
+    for (float i = 0; i <= 100000; i = i + 1)
+        platform::pump_events();
     movewait_timer.set_enabled(false);
     if (wait_ticks == 0) wait_ticks = 1;
 }
