@@ -4,6 +4,7 @@
 #include "app/game_state.h"
 #include "app/start_up.h"
 #include "platform/program.h"
+#include "screens/input_routing.h"
 #include "sound/audio_output.h"
 #include "sound/sound_channel.h"
 
@@ -56,7 +57,9 @@ int main() {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", raw.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1); // about twenty times real time
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     fill_sound_names();
+    route_game_window_events(); // the music poll
     app_path = platform::program_folder() + "../";
     if (!sound::open_audio()) {
         std::fprintf(stderr, "no audio output\n");
