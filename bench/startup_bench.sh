@@ -24,7 +24,12 @@ for run in 1 2 3 4 5; do
     start=$(date +%s.%N)
     (cd "$work" && exec "$build/lanzette" >/dev/null 2>&1) &
     pid=$!
-    until title_shown "$pid"; do sleep 0.005; done
+    waited=0
+    until title_shown "$pid"; do
+        sleep 0.005
+        waited=$((waited + 1))
+        [[ $waited -lt 6000 ]] || { echo "run $run: no title within 30 s" >&2; exit 1; }
+    done
     end=$(date +%s.%N)
     times+=("$(echo "$end - $start" | bc)")
     if [[ $run -lt 5 ]]; then kill "$pid"; wait "$pid" 2>/dev/null || true; fi

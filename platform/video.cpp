@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace platform {
 
@@ -14,6 +15,14 @@ void init_video() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "lanzette: cannot start video: %s\n", SDL_GetError());
+        std::exit(1);
+    }
+    // Without a display SDL falls back to drawing nowhere; a game nobody can see must not
+    // run on. Tests ask for the headless drivers by name.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        std::fprintf(stderr, "lanzette: no display to open a window on\n");
         std::exit(1);
     }
 }
