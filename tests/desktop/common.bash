@@ -94,3 +94,16 @@ click_at() {
 sound_came_out() {
     [[ -s "$SDL_DISKAUDIOFILE" ]] && [[ $(tr -d '\000' <"$SDL_DISKAUDIOFILE" | head -c 64 | wc -c) -gt 0 ]]
 }
+
+# Takes screenshots of a window into NAME.png until the share of a colour in a region
+# rises above a threshold; false if that does not happen within the given seconds.
+wait_for_colour() {
+    local window=$1 name=$2 colour=$3 region=$4 threshold=$5 seconds=${6:-10} fuzz=${7:-8}
+    local end=$((SECONDS + seconds))
+    while [[ $SECONDS -le $end ]]; do
+        shot "$window" "$WORK_DIR/$name.png"
+        above "$(share_of "$WORK_DIR/$name.png" "$colour" "$region" "$fuzz")" "$threshold" && return 0
+        sleep 0.1
+    done
+    return 1
+}

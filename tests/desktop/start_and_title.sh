@@ -9,8 +9,7 @@ shot "$wait_id" "$WORK_DIR/wait.png"
 above "$(share_of "$WORK_DIR/wait.png" "#FF0000" 300x80+0+0)" 0.01 || fail "no red text on the wait window"
 
 game_id=$(wait_window "$GAME_PID" 640x512 20) || fail "no game window"
-sleep 0.5
-shot "$game_id" "$WORK_DIR/title.png"
+wait_for_colour "$game_id" title "#C0C0FF" 640x30+0+420 0.001 || fail "no credit line"
 [[ "$(xdotool getwindowname "$game_id")" == "ランツェット" ]] || fail "game window caption"
 above "$(share_of "$WORK_DIR/title.png" "#FF0000" 640x30+0+5)" 0.005 || fail "no red title line"
 above "$(share_of "$WORK_DIR/title.png" "#E8F0FF" 256x96+192+60)" 0.005 || fail "no title picture"
