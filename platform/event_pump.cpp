@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <ctime>
@@ -63,19 +62,18 @@ void dispatch(const SDL_Event& e) {
     }
 }
 
-// Handles what is queued now; events that handlers cause wait for the next pump.
+// Handles what is queued now, one event at a time, so that a handler that pumps again
+// inside takes the events after its own in their order.
 bool dispatch_pending() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
     SDL_PumpEvents();
-    std::array<SDL_Event, 32> batch{};
+    int pending = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     bool any = false;
-    int n = 0;
-    while ((n = SDL_PeepEvents(batch.data(), static_cast<int>(batch.size()), SDL_GETEVENT,
-                               SDL_FIRSTEVENT, SDL_LASTEVENT)) > 0) {
-        for (int i = 0; i < n; ++i)
-            dispatch(batch[i]);
+    SDL_Event e;
+    for (int i = 0; i < pending; ++i) {
+        if (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) != 1) break;
+        dispatch(e);
         any = true;
-        if (n < static_cast<int>(batch.size())) break;
     }
     return any;
 }

@@ -231,3 +231,24 @@ TEST(PlatformSurface, ALoadedPictureKeepsItsPixelsAndGivesItsSize) {
     EXPECT_FALSE(s.load_picture("/nonexistent/picture.bmp"));
     EXPECT_EQ(s.pixel(2, 2), 0xA8A8A8u);
 }
+
+TEST(PlatformEvents, AHandlerThatPumpsInsideTakesTheNextEventsInTheirOrder) {
+    Pressable p;
+    p.back.on_mouse_down = [&] {
+        p.log.push_back("back down");
+        platform::pump_events(); // a wait inside the handler
+        p.log.push_back("back down ends");
+    };
+    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.windowID = SDL_GetWindowID(p.window.sdl_window());
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = 80;
+        e.button.y = 80;
+        SDL_PushEvent(&e);
+    }
+    platform::pump_events();
+    std::vector<std::string> expected = {"back down", "back up", "back down ends"};
+    EXPECT_EQ(p.log, expected);
+}
