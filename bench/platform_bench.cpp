@@ -65,8 +65,16 @@ int main() {
     for (int i = 0; i < 20; ++i)
         platform::pump_events();
     double present = median_ms(200, [&] { SDL_UpdateWindowSurface(bare); });
+    // A 640 x 512 surface copied onto the window and presented: the least a full refresh does.
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 640, 512, 32, surface->format->format);
+    double surface_present = median_ms(200, [&] {
+        SDL_BlitSurface(picture, nullptr, surface, nullptr);
+        SDL_UpdateWindowSurface(bare);
+    });
     std::printf("title_full_refresh_ms %.3f\nboard_refresh_ms %.3f\ngame_window_present_ms %.3f\n"
-                "bare_present_ms %.3f\ntitle_ratio %.2f\nboard_ratio %.2f\n",
-                full, board, own_present, present, full / present, board / present);
+                "bare_present_ms %.3f\nsurface_present_ms %.3f\n"
+                "title_ratio_to_surface_present %.2f\nboard_ratio_to_surface_present %.2f\n",
+                full, board, own_present, present, surface_present, full / surface_present,
+                board / surface_present);
     return 0;
 }
