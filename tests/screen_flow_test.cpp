@@ -143,3 +143,14 @@ TEST_F(ScreenFlow, SlidesEndWithTheBoardAtTheTopAndTheOutgoingScreenJustAbove) {
     EXPECT_EQ(Pic_game.top(), 100); // any other kind moves nothing but still plays the sound
     EXPECT_EQ(count("open /game/sound/WAVE21.wav alias bgm"), 1);
 }
+
+TEST_F(ScreenFlow, NeitherANewGameNorANewStageResetsTheArrowsDirection) {
+    direction = DIR_LEFT;
+    show_title();
+    start_stage();
+    EXPECT_EQ(direction, DIR_LEFT);
+    stage_no = 2;
+    start_stage();
+    EXPECT_EQ(direction, DIR_LEFT);
+    EXPECT_TRUE(stage_bgm[0].empty());
+}
