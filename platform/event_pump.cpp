@@ -111,9 +111,7 @@ void wait_for_work() {
     sleep_until(due);
 }
 
-} // namespace
-
-void pump_events() {
+bool pump_once() {
     bool any = dispatch_pending();
     if (run_due_timers()) any = true;
     if (!any && simulated_time()) {
@@ -121,7 +119,22 @@ void pump_events() {
         if (due >= 0) {
             advance_simulated_time(due);
             run_due_timers();
+            any = true;
         }
+    }
+    return any;
+}
+
+} // namespace
+
+void pump_events() {
+    pump_once();
+}
+
+void pump_events_waiting() {
+    if (!pump_once() && !simulated_time()) {
+        wait_for_work();
+        pump_once();
     }
 }
 

@@ -5,6 +5,10 @@ namespace platform {
 // Runs the handler of every pending event and due timer, then returns.
 void pump_events();
 
+// Pumps events as pump_events does; when nothing was pending, first sleeps until the
+// next event or due tick, so that a wait inside a handler does not burn a core.
+void pump_events_waiting();
+
 // The program's idle loop: pumps events, sleeping until the next event or due tick.
 // It never returns; the program ends through end_program.
 [[noreturn]] void run_event_loop();

@@ -88,7 +88,7 @@ void wait_for_piece_end() {
     double length = sound::media_device().piece_length_seconds();
     double limit = length >= 0 ? length * 1000 + WAIT_MARGIN_MS : UNKNOWN_LENGTH_WAIT_MS;
     while (bgm_playing && platform::now_ms() - piece_started_ms < limit)
-        platform::pump_events();
+        platform::pump_events_waiting();
 }
 
 } // namespace lanzette

@@ -252,3 +252,15 @@ TEST(PlatformEvents, AHandlerThatPumpsInsideTakesTheNextEventsInTheirOrder) {
     std::vector<std::string> expected = {"back down", "back up", "back down ends"};
     EXPECT_EQ(p.log, expected);
 }
+
+TEST(PlatformEvents, AWaitingPumpSleepsUntilTheNextTickAndRunsIt) {
+    int ticks = 0;
+    platform::Timer t(5, [&] { ++ticks; });
+    t.set_enabled(true);
+    double start = platform::now_ms();
+    while (ticks == 0) platform::pump_events_waiting();
+    double waited = platform::now_ms() - start;
+    t.set_enabled(false);
+    EXPECT_GE(waited, 54);
+    EXPECT_LT(waited, 200);
+}
