@@ -258,7 +258,8 @@ TEST(PlatformEvents, AWaitingPumpSleepsUntilTheNextTickAndRunsIt) {
     platform::Timer t(5, [&] { ++ticks; });
     t.set_enabled(true);
     double start = platform::now_ms();
-    while (ticks == 0) platform::pump_events_waiting();
+    while (ticks == 0)
+        platform::pump_events_waiting();
     double waited = platform::now_ms() - start;
     t.set_enabled(false);
     EXPECT_GE(waited, 54);
