@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/label.h"
+#include "platform/mouse_input.h"
 #include "platform/raster.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
@@ -163,13 +164,7 @@ struct Pressable {
     ~Pressable() { window.unload(); }
 
     void button(Uint32 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(window.sdl_window());
-        e.button.button = which;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
+        platform::push_mouse_button(window, type == SDL_MOUSEBUTTONDOWN, x, y, which);
         platform::pump_events();
     }
 };
@@ -239,15 +234,8 @@ TEST(PlatformEvents, AHandlerThatPumpsInsideTakesTheNextEventsInTheirOrder) {
         platform::pump_events(); // a wait inside the handler
         p.log.push_back("back down ends");
     };
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(p.window.sdl_window());
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = 80;
-        e.button.y = 80;
-        SDL_PushEvent(&e);
-    }
+    platform::push_mouse_button(p.window, true, 80, 80);
+    platform::push_mouse_button(p.window, false, 80, 80);
     platform::pump_events();
     std::vector<std::string> expected = {"back down", "back up", "back down ends"};
     EXPECT_EQ(p.log, expected);

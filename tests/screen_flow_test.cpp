@@ -6,6 +6,7 @@
 #include "ui/screen_texts.h"
 
 #include "platform/event_pump.h"
+#include "platform/mouse_input.h"
 
 #include <SDL.h>
 
@@ -26,15 +27,8 @@ std::string front_screen() {
 }
 
 void press(int x, int y) {
-    for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.windowID = SDL_GetWindowID(Form1.sdl_window());
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = x;
-        e.button.y = y;
-        SDL_PushEvent(&e);
-    }
+    platform::push_mouse_button(Form1, true, x, y);
+    platform::push_mouse_button(Form1, false, x, y);
     platform::pump_events();
 }
 
@@ -94,12 +88,7 @@ TEST_F(ScreenFlow, APressDuringTheSlideWaitIsDroppedNotQueued) {
     device.log.clear();
     device.polls_per_piece = 3;
     // Queue a second press on the title: it arrives while start_stage waits for its sound.
-    SDL_Event e{};
-    e.type = SDL_MOUSEBUTTONDOWN;
-    e.button.windowID = SDL_GetWindowID(Form1.sdl_window());
-    e.button.x = 320;
-    e.button.y = 20;
-    SDL_PushEvent(&e);
+    platform::push_mouse_button(Form1, true, 320, 20);
     start_stage();
     platform::pump_events();
     EXPECT_EQ(count("open /game/sound/WAVE21.wav alias bgm"), 1);

@@ -2,6 +2,7 @@
 
 #include "app/game_state.h"
 #include "platform/event_pump.h"
+#include "platform/mouse_input.h"
 #include "ui/game_window.h"
 
 #include <SDL.h>
@@ -16,15 +17,8 @@ constexpr int PRESS_Y = 256;
 // Far more pumps than the timers between two game ticks can need.
 constexpr int MOST_PUMPS_PER_TICK = 1000;
 
-void push_button(Uint32 type) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.windowID = SDL_GetWindowID(lanzette::Form1.sdl_window());
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = PRESS_X;
-    e.button.y = PRESS_Y;
-    SDL_PushEvent(&e);
+void push_button(bool down) {
+    platform::push_mouse_button(lanzette::Form1, down, PRESS_X, PRESS_Y);
     platform::pump_events();
 }
 
@@ -45,11 +39,11 @@ Screen front_screen() {
 }
 
 void press_button() {
-    push_button(SDL_MOUSEBUTTONDOWN);
+    push_button(true);
 }
 
 void release_button() {
-    push_button(SDL_MOUSEBUTTONUP);
+    push_button(false);
 }
 
 void wait_one_tick() {
