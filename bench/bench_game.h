@@ -1,6 +1,13 @@
 #pragma once
 
+#include "app/game_state.h"
+#include "app/start_up.h"
+#include "platform/program.h"
+#include "screens/input_routing.h"
+#include "screens/screen_flow.h"
 #include "sound/media_device.h"
+#include "stage/board.h"
+#include "ui/game_layout.h"
 
 // Plays nothing: every open fails, so no wait for a sound hides the pace of the busy work.
 class SilentDevice : public sound::MediaDevice {
@@ -9,3 +16,18 @@ class SilentDevice : public sound::MediaDevice {
     void execute(std::string_view) override {}
     void play_sound(std::string_view, unsigned) override {}
 };
+
+// The game window on its title screen, as start-up leaves it, silent, with the pictures
+// of the build folder (benchmarks run from its bench/ folder).
+inline void show_silent_title() {
+    static SilentDevice silent;
+    sound::set_media_device(&silent);
+    lanzette::fill_sound_names();
+    lanzette::app_path = platform::program_folder() + "../";
+    lanzette::route_game_window_events();
+    lanzette::layout_game_window();
+    lanzette::prep_tile(1, 0);
+    lanzette::prep_tile(3, 1);
+    lanzette::prep_tile(4, 2);
+    lanzette::show_title();
+}

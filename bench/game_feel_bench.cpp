@@ -2,20 +2,14 @@
 // the arrow's pace while a button is held, the idle spin, the slides and the crash effect.
 // Run under a display (Xvfb will do). Prints one line per figure.
 #include "app/game_state.h"
-#include "app/start_up.h"
+#include "bench_game.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
-#include "platform/program.h"
 #include "play/crash.h"
 #include "play/game_tick.h"
-#include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "screens/slide.h"
-#include "silent_device.h"
-#include "sound/media_device.h"
 #include "stage/board.h"
-#include "stage/load_stages.h"
-#include "ui/game_layout.h"
 #include "ui/game_window.h"
 #include "ui/wait_window.h"
 
@@ -97,20 +91,11 @@ double spin_period_ms() {
 } // namespace
 
 int main() {
-    static SilentDevice silent;
-    sound::set_media_device(&silent);
-    fill_sound_names();
-    app_path = platform::program_folder() + "../";
     layout_wait_window();
     Form0.show();
     calibrate_wait();
     Form0.unload();
-    route_game_window_events();
-    layout_game_window();
-    prep_tile(1, 0);
-    prep_tile(3, 1);
-    prep_tile(4, 2);
-    show_title();
+    show_silent_title();
     std::printf("wait_ticks %.0f\n", wait_ticks);
     std::printf("step_with_pause_ms %.1f\n", step_ms());
     std::printf("arrow_cells_per_second %.1f\n", cells_per_second());

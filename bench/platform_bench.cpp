@@ -2,15 +2,9 @@
 // full repaint of the laid-out game window against one bare present of a 640 x 512
 // window surface. Run under a display (Xvfb will do).
 #include "app/game_state.h"
-#include "app/start_up.h"
+#include "bench_game.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
-#include "platform/program.h"
-#include "screens/input_routing.h"
-#include "screens/screen_flow.h"
-#include "silent_device.h"
-#include "sound/media_device.h"
-#include "ui/game_layout.h"
 #include "ui/game_window.h"
 
 #include <SDL.h>
@@ -37,13 +31,7 @@ template <class Work> double median_ms(int runs, Work work) {
 } // namespace
 
 int main() {
-    static SilentDevice silent;
-    sound::set_media_device(&silent);
-    fill_sound_names();
-    app_path = platform::program_folder() + "../";
-    route_game_window_events();
-    layout_game_window();
-    show_title();
+    show_silent_title();
     for (int i = 0; i < 20; ++i)
         platform::pump_events();
 
