@@ -21,7 +21,6 @@ std::string program_folder() {
     char* base = SDL_GetBasePath();
     std::string folder = base ? base : "./";
     SDL_free(base);
-    if (folder.empty() || folder.back() != '/') folder += '/';
     return folder;
 }
 

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-// The folder that holds the running program, ending in "/".
+// The folder that holds the running program, as SDL gives it: ending in "/".
 std::string program_folder();
 
 // A modal message box with one OK button; returns when the player closes it.
