@@ -1,7 +1,13 @@
+#include "app/command_line.h"
+#include "app/player_choices.h"
 #include "app/start_up.h"
 #include "platform/event_pump.h"
 
-int main() {
+int main(int argc, char** argv) {
+    lanzette::Options options = lanzette::parse_command_line({argv + 1, argv + argc});
+    if (options.action != lanzette::Options::Action::play)
+        return lanzette::answer_command_line(options);
+    lanzette::apply_player_choices(options);
     lanzette::Main();
     platform::run_event_loop();
 }

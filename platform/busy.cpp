@@ -1,12 +1,20 @@
 #include "platform/busy.h"
 
 #include "platform/clock.h"
+#include "platform/scaled_output.h"
 
 namespace platform {
 
 void spend(int units) {
     static volatile unsigned sink = 0;
     if (simulated_time()) return;
+    // A scaled picture drawn before a long pause shows within a refresh; the clock is
+    // read only every tenth of a millisecond of pause or so, not to slow the pause.
+    static int since_check = 0;
+    if (scaled_changes_waiting() && (since_check += units) >= 100000) {
+        since_check = 0;
+        hand_over_due_changes();
+    }
     for (int i = 0; i < units; ++i)
         sink = sink + 1;
 }

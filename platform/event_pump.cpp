@@ -1,6 +1,9 @@
 #include "platform/event_pump.h"
 
+#include "platform/button_press.h"
 #include "platform/clock.h"
+#include "platform/key_input.h"
+#include "platform/scaled_output.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -9,29 +12,17 @@
 #include <cerrno>
 #include <cmath>
 #include <ctime>
-#include <map>
 
 namespace platform {
 
 namespace {
 
-// A mouse-up goes to the control that got the mouse-down of that button.
-std::map<Uint8, Control*> captured;
-
 void mouse_down(const SDL_MouseButtonEvent& e) {
     Window* w = Window::from_id(e.windowID);
     if (!w || !w->is_shown()) return;
-    Control* c = w->hit_test(e.x, e.y);
-    captured[e.button] = c;
-    if (c && c->on_mouse_down) c->on_mouse_down();
-}
-
-void mouse_up(const SDL_MouseButtonEvent& e) {
-    auto it = captured.find(e.button);
-    if (it == captured.end()) return;
-    Control* c = it->second;
-    captured.erase(it);
-    if (c && c->on_mouse_up) c->on_mouse_up();
+    int x = 0, y = 0;
+    w->to_logical(e.x, e.y, x, y);
+    press_at(*w, x, y, e.button);
 }
 
 void close_request(Window* w) {
@@ -44,13 +35,19 @@ void dispatch(const SDL_Event& e) {
         mouse_down(e.button);
         break;
     case SDL_MOUSEBUTTONUP:
-        mouse_up(e.button);
+        release(e.button.button);
         break;
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
             close_request(Window::from_id(e.window.windowID));
         } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
             if (Window* w = Window::from_id(e.window.windowID)) w->repaint_all();
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            release_all();
+        } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            // Full screen arrives later than it is asked for.
+            Window* w = Window::from_id(e.window.windowID);
+            if (w && w->fit_picture()) w->repaint_all();
         }
         break;
     case SDL_QUIT:
@@ -58,6 +55,7 @@ void dispatch(const SDL_Event& e) {
         close_request(Window::closable());
         break;
     default:
+        handle_key_or_pad(e);
         break;
     }
 }
@@ -112,6 +110,7 @@ void wait_for_work() {
 }
 
 bool pump_once() {
+    hand_over_all_changes();
     bool any = dispatch_pending();
     if (run_due_timers()) any = true;
     if (!any && simulated_time()) {
@@ -122,6 +121,7 @@ bool pump_once() {
             any = true;
         }
     }
+    hand_over_all_changes();
     return any;
 }
 

@@ -8,8 +8,8 @@ void push_mouse_button(const Window& window, bool down, int x, int y, Uint8 butt
     e.button.windowID = SDL_GetWindowID(window.sdl_window());
     e.button.button = button;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = x;
-    e.button.y = y;
+    // Logical pixels, at whatever scale the window is shown.
+    window.to_drawing_area(x, y, e.button.x, e.button.y);
     SDL_PushEvent(&e);
 }
 

@@ -17,6 +17,8 @@ void init_video() {
         std::fprintf(stderr, "lanzette: cannot start video: %s\n", SDL_GetError());
         std::exit(1);
     }
+    // Pads are optional: without them the game plays on with mouse and keys.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     // Without a display SDL falls back to drawing nowhere; a game nobody can see must not
     // run on. Tests ask for the headless drivers by name.
     std::string driver = SDL_GetCurrentVideoDriver();

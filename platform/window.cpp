@@ -2,6 +2,7 @@
 
 #include "platform/metrics.h"
 #include "platform/video.h"
+#include "platform/view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,8 +95,10 @@ void Window::show() {
     load();
     if (shown_) return;
     apply_geometry();
+    if (fills_screen()) SDL_SetWindowFullscreen(sdl_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(sdl_);
     shown_ = true;
+    fit_picture();
     repaint_all();
 }
 
@@ -107,6 +110,7 @@ void Window::hide() {
 
 void Window::unload() {
     if (!loaded_) return;
+    output_.reset();
     if (sdl_) SDL_DestroyWindow(sdl_);
     sdl_ = nullptr;
     loaded_ = false;
@@ -153,11 +157,86 @@ void Window::set_outer_height(double twips) {
 
 void Window::apply_geometry() {
     if (!sdl_) return;
-    SDL_SetWindowSize(sdl_, inner_width(), inner_height());
+    int scale = current_view().scale;
+    SDL_SetWindowSize(sdl_, inner_width() * scale, inner_height() * scale);
     int side = frame_ == Frame::none ? 0 : FRAME_SIDE;
     int caption = frame_ == Frame::none ? 0 : FRAME_CAPTION;
-    SDL_SetWindowPosition(sdl_, static_cast<int>(std::lround(left_ / twips_per_pixel_x())) + side,
-                          static_cast<int>(std::lround(top_ / twips_per_pixel_y())) + caption);
+    // A bigger window keeps the centre that the layout gave the picture.
+    SDL_SetWindowPosition(sdl_,
+                          static_cast<int>(std::lround(left_ / twips_per_pixel_x())) + side -
+                              (scale - 1) * inner_width() / 2,
+                          static_cast<int>(std::lround(top_ / twips_per_pixel_y())) + caption -
+                              (scale - 1) * inner_height() / 2);
+}
+
+bool Window::fills_screen() const {
+    return current_view().fullscreen && frame_ == Frame::fixed_single;
+}
+
+void Window::apply_view() {
+    if (!sdl_) return;
+    output_.reset();
+    bool was_full = (SDL_GetWindowFlags(sdl_) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (fills_screen()) {
+        SDL_SetWindowFullscreen(sdl_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        if (was_full) SDL_SetWindowFullscreen(sdl_, 0);
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(sdl_, &x, &y);
+        SDL_GetWindowSize(sdl_, &w, &h);
+        int scale = current_view().scale;
+        int new_w = inner_width() * scale;
+        int new_h = inner_height() * scale;
+        SDL_Rect usable{};
+        SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(sdl_)), &usable);
+        SDL_SetWindowSize(sdl_, new_w, new_h);
+        if (was_full)
+            SDL_SetWindowPosition(sdl_, usable.x + (usable.w - new_w) / 2,
+                                  usable.y + (usable.h - new_h) / 2);
+        else
+            SDL_SetWindowPosition(sdl_, std::max(usable.x, x + (w - new_w) / 2),
+                                  std::max(usable.y, y + (h - new_h) / 2));
+    }
+    fit_picture();
+    repaint_all();
+}
+
+bool Window::fit_picture() {
+    if (!sdl_ || !shown_) return false;
+    int area_w = 0, area_h = 0;
+    SDL_GetWindowSize(sdl_, &area_w, &area_h);
+    int w = inner_width();
+    int h = inner_height();
+    int scale = fills_screen() ? fitting_scale(area_w, area_h, w, h) : current_view().scale;
+    Placement at = centred(area_w, area_h, w, h, scale);
+    bool direct = at.scale == 1 && area_w == w && area_h == h;
+    if (direct && !output_) return false;
+    if (output_ && output_->placement().x == at.x && output_->placement().y == at.y &&
+        output_->placement().scale == at.scale)
+        return false;
+    output_.reset();
+    if (!direct) output_ = std::make_unique<ScaledOutput>(sdl_, w, h, at);
+    return true;
+}
+
+void Window::apply_view_to_all() {
+    for (Window* w : windows())
+        w->apply_view();
+}
+
+void Window::to_logical(int x, int y, int& logical_x, int& logical_y) const {
+    if (!output_) {
+        logical_x = x;
+        logical_y = y;
+        return;
+    }
+    platform::to_logical(output_->placement(), x, y, logical_x, logical_y);
+}
+
+void Window::to_drawing_area(int logical_x, int logical_y, int& x, int& y) const {
+    Placement at = output_ ? output_->placement() : Placement{};
+    x = at.x + logical_x * at.scale;
+    y = at.y + logical_y * at.scale;
 }
 
 void Window::add_control(Control& control) {
@@ -173,7 +252,7 @@ void Window::adopt(Control& control) {
 
 void Window::repaint(SDL_Rect rect) {
     if (!shown_ || !sdl_) return;
-    SDL_Surface* screen = SDL_GetWindowSurface(sdl_);
+    SDL_Surface* screen = output_ ? output_->picture() : SDL_GetWindowSurface(sdl_);
     if (!screen) return;
     SDL_Rect whole{0, 0, screen->w, screen->h};
     SDL_Rect r{};
@@ -195,7 +274,10 @@ void Window::repaint(SDL_Rect rect) {
     for (auto it = first == controls_.rend() ? controls_.rbegin() : first; it != controls_.rend();
          ++it)
         (*it)->paint(screen, r);
-    SDL_UpdateWindowSurfaceRects(sdl_, &r, 1);
+    if (output_)
+        output_->changed(r);
+    else
+        SDL_UpdateWindowSurfaceRects(sdl_, &r, 1);
 }
 
 void Window::repaint_all() {

@@ -2,10 +2,12 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
+#include "platform/scaled_output.h"
 
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,16 @@ class Window {
     void repaint(SDL_Rect rect);
     void repaint_all();
     Control* hit_test(int x, int y) const;
+
+    // Between points of the drawing area, as the mouse reports them, and logical pixels
+    // of the picture, which the controls use.
+    void to_logical(int x, int y, int& logical_x, int& logical_y) const;
+    void to_drawing_area(int logical_x, int logical_y, int& x, int& y) const;
+    // Shows the window as the current view asks.
+    void apply_view();
+    // Places the picture in the drawing area's present size; true when it moved.
+    bool fit_picture();
+    static void apply_view_to_all();
     void set_focus(Control* control) { focus_ = control; }
     Control* focus() const { return focus_; }
 
@@ -69,6 +81,7 @@ class Window {
     double frame_width_twips() const;
     double frame_height_twips() const;
     void apply_geometry();
+    bool fills_screen() const;
 
     std::string caption_;
     Frame frame_;
@@ -83,6 +96,8 @@ class Window {
     SDL_Surface* icon_ = nullptr;
     std::vector<Control*> controls_; // front first
     Control* focus_ = nullptr;
+    // Only while the picture is shown scaled or full screen.
+    std::unique_ptr<ScaledOutput> output_;
 };
 
 } // namespace platform

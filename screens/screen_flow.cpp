@@ -15,8 +15,13 @@ namespace lanzette {
 namespace {
 
 bool starting = false;
+int16_t first_stage = 1;
 
 } // namespace
+
+void set_first_stage(int16_t stage) {
+    first_stage = stage;
+}
 
 bool stage_starting() {
     return starting;
@@ -29,7 +34,7 @@ void show_title() {
     Pic_title.set_visible(true);
     Pic_title.set_focus();
     Pic_ending.set_visible(false);
-    stage_no = 1;
+    stage_no = first_stage;
     spears = 3;
     sound_ctl(SND_STOP, "");
     bgm_loop = true;

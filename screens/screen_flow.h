@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace lanzette {
 
 void show_title();
@@ -10,6 +12,9 @@ void game_over();
 void clear_next();
 // The close request of the game window: the music stops and the program ends.
 void close_request();
+
+// The stage a new game starts on: 1, or another for stage authors trying their stages.
+void set_first_stage(int16_t stage);
 
 // Whether start_stage is under way (its slide's wait pumps events).
 bool stage_starting();

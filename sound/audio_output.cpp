@@ -1,5 +1,7 @@
 #include "sound/audio_output.h"
 
+#include "sound/mute.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -26,6 +28,7 @@ bool open_audio() {
         return false;
     }
     Mix_ReserveChannels(WAVE_PLAYER_CHANNEL + 1);
+    Mix_SetPostMix(apply_mute, nullptr);
     is_open = true;
     return true;
 }

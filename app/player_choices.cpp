@@ -1,0 +1,61 @@
+#include "app/player_choices.h"
+
+#include "app/settings_file.h"
+#include "platform/desktop_scale.h"
+#include "platform/key_input.h"
+#include "platform/view.h"
+#include "screens/screen_flow.h"
+#include "sound/mute.h"
+
+#include <cstdio>
+
+namespace lanzette {
+
+namespace {
+
+// The game window's drawing area is 640 x 512.
+constexpr int PICTURE_HEIGHT = 512;
+
+void remember() {
+    Settings s;
+    s.window_scale = platform::current_view().scale;
+    s.fullscreen = platform::current_view().fullscreen;
+    s.mute = sound::muted();
+    write_settings(settings_path(), s);
+}
+
+} // namespace
+
+int answer_command_line(const Options& options) {
+    switch (options.action) {
+    case Options::Action::help:
+        std::fputs(usage_text().c_str(), stdout);
+        return 0;
+    case Options::Action::version:
+        std::printf("lanzette %s\n", LANZETTE_VERSION);
+        return 0;
+    default:
+        std::fprintf(stderr, "lanzette: %s\n%s", options.problem.c_str(), usage_text().c_str());
+        return 2;
+    }
+}
+
+void apply_player_choices(const Options& options) {
+    Settings remembered = read_settings(settings_path());
+    platform::View view;
+    view.scale = options.window_scale      ? options.window_scale
+                 : remembered.window_scale ? remembered.window_scale
+                                           : platform::default_window_scale_here(PICTURE_HEIGHT);
+    view.fullscreen = options.fullscreen || remembered.fullscreen;
+    platform::set_view(view);
+    sound::set_muted(options.mute || remembered.mute);
+    if (options.stage) set_first_stage(static_cast<int16_t>(options.stage));
+
+    platform::on_view_change([](const platform::View&) { remember(); });
+    platform::on_mute_key([] {
+        sound::set_muted(!sound::muted());
+        remember();
+    });
+}
+
+} // namespace lanzette

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+namespace lanzette {
+
+// What the game remembers between runs. Scale 0 means "not chosen": the desktop decides.
+struct Settings {
+    int window_scale = 0;
+    bool fullscreen = false;
+    bool mute = false;
+};
+
+// $XDG_CONFIG_HOME/lanzette/settings.ini, or ~/.config/lanzette/settings.ini.
+std::string settings_path();
+
+// A missing file gives the defaults; a damaged or unreadable one gives them too, with one
+// line on standard error.
+Settings read_settings(const std::string& path);
+
+// Writes a temporary file beside the path and renames it over, so a crash never leaves
+// half a file; makes the folder if needed. On failure, one line on standard error.
+bool write_settings(const std::string& path, const Settings& settings);
+
+} // namespace lanzette

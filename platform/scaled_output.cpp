@@ -1,0 +1,134 @@
+#include "platform/scaled_output.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+// Pacing runs on the real clock, also in simulated time: it is about the screen.
+double real_ms() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Where the display's refresh rate is unknown, present no more often than this.
+constexpr double UNKNOWN_REFRESH_MS = 8;
+
+std::vector<ScaledOutput*>& outputs() {
+    static std::vector<ScaledOutput*> all;
+    return all;
+}
+
+int outputs_waiting = 0;
+
+SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
+    if (a.w <= 0 || a.h <= 0) return b;
+    SDL_Rect r{};
+    SDL_UnionRect(&a, &b, &r);
+    return r;
+}
+
+} // namespace
+
+ScaledOutput::ScaledOutput(SDL_Window* window, int width, int height, const Placement& at)
+    : window_(window), at_(at) {
+    SDL_DisplayMode mode{};
+    period_ms_ = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+                     ? 1000.0 / mode.refresh_rate
+                     : UNKNOWN_REFRESH_MS;
+    screen_ = SDL_GetWindowSurface(window);
+    SDL_Surface* screen = screen_;
+    Uint32 format = screen ? screen->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
+    picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    if (screen) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+        SDL_UpdateWindowSurface(window);
+    }
+    outputs().push_back(this);
+    thread_ = std::thread([this] { run(); });
+}
+
+ScaledOutput::~ScaledOutput() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+    if (waiting()) --outputs_waiting;
+    auto& all = outputs();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    SDL_FreeSurface(picture_);
+    SDL_FreeSurface(handed_);
+    SDL_FreeSurface(presented_);
+}
+
+void ScaledOutput::changed(const SDL_Rect& rect) {
+    if (rect.w <= 0 || rect.h <= 0) return;
+    if (!waiting()) ++outputs_waiting;
+    dirty_ = united(dirty_, rect);
+    hand_over_if_due();
+}
+
+void ScaledOutput::hand_over_if_due() {
+    if (waiting() && real_ms() >= next_due_ms_) hand_over();
+}
+
+void ScaledOutput::hand_over() {
+    if (!waiting()) return;
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        SDL_Rect to = dirty_;
+        SDL_BlitSurface(picture_, &dirty_, handed_, &to);
+        handed_dirty_ = united(handed_dirty_, dirty_);
+    }
+    wake_.notify_one();
+    dirty_ = SDL_Rect{};
+    --outputs_waiting;
+    next_due_ms_ = real_ms() + period_ms_;
+}
+
+void ScaledOutput::run() {
+    for (;;) {
+        SDL_Rect part{};
+        {
+            std::unique_lock<std::mutex> hold(lock_);
+            wake_.wait(hold, [this] { return stop_ || handed_dirty_.w > 0; });
+            if (stop_) return;
+            part = handed_dirty_;
+            handed_dirty_ = SDL_Rect{};
+            SDL_Rect to = part;
+            SDL_BlitSurface(handed_, &part, presented_, &to);
+        }
+        double started = real_ms();
+        if (!screen_) continue;
+        SDL_Rect shown{at_.x + part.x * at_.scale, at_.y + part.y * at_.scale, part.w * at_.scale,
+                       part.h * at_.scale};
+        SDL_BlitScaled(presented_, &part, screen_, &shown);
+        SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+        double rest = started + period_ms_ - real_ms();
+        if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
+    }
+}
+
+bool scaled_changes_waiting() {
+    return outputs_waiting > 0;
+}
+
+void hand_over_due_changes() {
+    for (ScaledOutput* o : outputs())
+        o->hand_over_if_due();
+}
+
+void hand_over_all_changes() {
+    if (outputs_waiting == 0) return;
+    for (ScaledOutput* o : outputs())
+        o->hand_over();
+}
+
+} // namespace platform

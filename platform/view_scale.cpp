@@ -1,0 +1,40 @@
+#include "platform/view_scale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+namespace {
+
+// Rounds towards minus infinity, so points left of or above the picture stay outside it.
+int floor_div(int a, int b) {
+    int q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+} // namespace
+
+int default_window_scale(int usable_height, int picture_height, double desktop_scale) {
+    int fits = std::clamp(usable_height / picture_height, 1, MAX_WINDOW_SCALE);
+    int wanted = static_cast<int>(std::lround(desktop_scale));
+    if (wanted <= 1) wanted = std::max(1, (usable_height * 2 / 3) / picture_height);
+    return std::min(wanted, fits);
+}
+
+int fitting_scale(int area_width, int area_height, int picture_width, int picture_height) {
+    return std::max(1, std::min(area_width / picture_width, area_height / picture_height));
+}
+
+Placement centred(int area_width, int area_height, int picture_width, int picture_height,
+                  int scale) {
+    return Placement{(area_width - picture_width * scale) / 2,
+                     (area_height - picture_height * scale) / 2, scale};
+}
+
+void to_logical(const Placement& at, int x, int y, int& logical_x, int& logical_y) {
+    logical_x = floor_div(x - at.x, at.scale);
+    logical_y = floor_div(y - at.y, at.scale);
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace platform {
+
+// Where a window's logical picture stands in its drawing area: its top left corner and the
+// whole factor every logical pixel is shown at.
+struct Placement {
+    int x = 0;
+    int y = 0;
+    int scale = 1;
+};
+
+constexpr int MAX_WINDOW_SCALE = 8;
+
+// The scale a window starts at: with a desktop that scales applications (desktop_scale
+// above 1), that factor; otherwise the largest at which the picture's height is at most
+// two thirds of the usable height. Never more than fits the usable height, never below 1.
+int default_window_scale(int usable_height, int picture_height, double desktop_scale);
+
+// The largest whole factor at which the picture fits the area, at least 1.
+int fitting_scale(int area_width, int area_height, int picture_width, int picture_height);
+
+// The picture at scale, centred in the area; black bars fill the rest.
+Placement centred(int area_width, int area_height, int picture_width, int picture_height,
+                  int scale);
+
+// The logical pixel under a point of the drawing area; outside the picture it lies
+// outside 0..width-1 or 0..height-1.
+void to_logical(const Placement& at, int x, int y, int& logical_x, int& logical_y);
+
+} // namespace platform
