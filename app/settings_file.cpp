@@ -72,7 +72,7 @@ Settings read_settings(const std::string& path) {
     std::error_code error;
     if (!std::filesystem::exists(path, error) && !error) return Settings{};
     std::ifstream in(path);
-    if (!in) {
+    if (!std::filesystem::is_regular_file(path, error) || !in) {
         std::fprintf(stderr, "lanzette: 設定ファイル %s を読めません。既定の設定を使います。\n",
                      path.c_str());
         return Settings{};

@@ -1,0 +1,79 @@
+#include "platform/view_scale.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ViewScale, DefaultFollowsTheUsableHeightAndTheDesktopScale) {
+    struct Case {
+        int usable_height;
+        double desktop_scale;
+        int expected;
+    };
+    const Case cases[] = {
+        {768, 1, 1},     // 512 is exactly two thirds
+        {1040, 1, 1},    // a 1080-line screen less its panel
+        {1536, 1, 2},    // 1024 is exactly two thirds
+        {1535, 1, 1},    // one line short of it
+        {2120, 1, 2},    // a 2160-line screen less its panel
+        {4280, 1, 5},    // an 8K screen
+        {600, 1, 1},     // too small for even 1: never below it
+        {2120, 2, 2},    // a desktop at 192 dpi
+        {2120, 3, 3},    // 288 dpi: as large as it asks, as it fits
+        {1040, 2, 2},    // a scaled 1080-line desktop: same size as other applications
+        {1040, 3, 2},    // but never taller than the screen
+        {2120, 1.25, 2}, // a slight desktop scale counts as none
+        {2120, 1.6, 2},  {9000, 1, 8}, // never beyond the largest scale
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::default_window_scale(c.usable_height, 512, c.desktop_scale), c.expected)
+            << c.usable_height << " lines at desktop scale " << c.desktop_scale;
+}
+
+TEST(ViewScale, FullScreenTakesTheLargestFactorThatFitsAndCentresIt) {
+    struct Case {
+        int w, h;
+        int scale, x, y;
+    };
+    const Case cases[] = {
+        {1920, 1080, 2, 320, 28}, {3840, 2160, 4, 640, 56},  {1280, 1024, 2, 0, 0},
+        {1024, 768, 1, 192, 128}, {2560, 1440, 2, 640, 208}, {600, 400, 1, -20, -56},
+    };
+    for (const Case& c : cases) {
+        int scale = platform::fitting_scale(c.w, c.h, 640, 512);
+        platform::Placement at = platform::centred(c.w, c.h, 640, 512, scale);
+        EXPECT_EQ(at.scale, c.scale) << c.w << "x" << c.h;
+        EXPECT_EQ(at.x, c.x) << c.w << "x" << c.h;
+        EXPECT_EQ(at.y, c.y) << c.w << "x" << c.h;
+    }
+}
+
+TEST(ViewScale, EveryPointOfAShownPixelMapsBackToThatLogicalPixel) {
+    const platform::Placement placements[] = {{0, 0, 1},    {0, 0, 2},     {0, 0, 3},   {0, 0, 4},
+                                              {320, 28, 2}, {192, 128, 1}, {640, 56, 4}};
+    for (const auto& at : placements) {
+        for (int lx : {0, 1, 319, 639})
+            for (int ly : {0, 255, 511})
+                for (int dx = 0; dx < at.scale; ++dx)
+                    for (int dy = 0; dy < at.scale; ++dy) {
+                        int x = -1, y = -1;
+                        platform::to_logical(at, at.x + lx * at.scale + dx,
+                                             at.y + ly * at.scale + dy, x, y);
+                        ASSERT_EQ(x, lx) << "scale " << at.scale << " offset " << at.x;
+                        ASSERT_EQ(y, ly) << "scale " << at.scale << " offset " << at.y;
+                    }
+    }
+}
+
+TEST(ViewScale, TheBlackBarsLieOutsideThePicture) {
+    platform::Placement at{320, 28, 2};
+    int x = 0, y = 0;
+    platform::to_logical(at, 319, 27, x, y); // just left of and above the picture
+    EXPECT_EQ(x, -1);
+    EXPECT_EQ(y, -1);
+    platform::to_logical(at, 320 + 1280, 28 + 1024, x, y); // just right of and below it
+    EXPECT_EQ(x, 640);
+    EXPECT_EQ(y, 512);
+}
+
+} // namespace
