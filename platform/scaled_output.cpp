@@ -1,5 +1,7 @@
 #include "platform/scaled_output.h"
 
+#include "platform/program.h"
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -23,6 +25,11 @@ std::vector<ScaledOutput*>& outputs() {
 }
 
 int outputs_waiting = 0;
+
+void stop_all() {
+    for (ScaledOutput* o : outputs())
+        o->stop();
+}
 
 SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
     if (a.w <= 0 || a.h <= 0) return b;
@@ -49,23 +56,30 @@ ScaledOutput::ScaledOutput(SDL_Window* window, int width, int height, const Plac
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         SDL_UpdateWindowSurface(window);
     }
+    // The program's end skips destructors: no present may run into SDL's shutdown.
+    static bool registered = (at_program_end(stop_all), true);
+    (void)registered;
     outputs().push_back(this);
     thread_ = std::thread([this] { run(); });
 }
 
 ScaledOutput::~ScaledOutput() {
-    {
-        std::lock_guard<std::mutex> hold(lock_);
-        stop_ = true;
-    }
-    wake_.notify_one();
-    thread_.join();
+    stop();
     if (waiting()) --outputs_waiting;
     auto& all = outputs();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     SDL_FreeSurface(picture_);
     SDL_FreeSurface(handed_);
     SDL_FreeSurface(presented_);
+}
+
+void ScaledOutput::stop() {
+    {
+        std::lock_guard<std::mutex> hold(lock_);
+        stop_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
 }
 
 void ScaledOutput::changed(const SDL_Rect& rect) {

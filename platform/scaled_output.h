@@ -31,6 +31,8 @@ class ScaledOutput {
     void hand_over();
     bool waiting() const { return dirty_.w > 0; }
     void hand_over_if_due();
+    // Ends the thread; nothing is presented after.
+    void stop();
 
   private:
     void run();

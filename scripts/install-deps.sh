@@ -7,7 +7,7 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
           libfluidsynth-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-urw-base35
           timgm6mb-soundfont)
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(libgtest-dev xvfb xdotool imagemagick desktop-file-utils appstream dpkg-dev)
+    packages+=(libgtest-dev xvfb xdotool imagemagick openbox desktop-file-utils appstream dpkg-dev)
 fi
 
 missing=()

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 if [[ -z "${LANZETTE_UNDER_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env LANZETTE_UNDER_XVFB=1 bash "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 ${LANZETTE_XVFB_SCREEN:-1024x768x24}" env LANZETTE_UNDER_XVFB=1 bash "$0" "$@"
 fi
 
 BUILD_DIR=$(realpath "$1")
@@ -15,6 +15,8 @@ WORK_DIR=$(realpath "$WORK_DIR")
 # Our own lock folder, so that no other running game counts as the first instance.
 export XDG_RUNTIME_DIR="$WORK_DIR/runtime"
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# Nor any remembered settings of the player running the tests.
+export XDG_CONFIG_HOME="$WORK_DIR/config"
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE="$WORK_DIR/audio.raw"
 
@@ -29,9 +31,10 @@ fail() {
     exit 1
 }
 
-# Starts the game from a folder without a stage file, so it uses the one beside itself.
+# Starts the game from a folder without a stage file, so it uses the one beside itself;
+# arguments go to the game.
 start_game() {
-    (cd "$WORK_DIR" && exec "$BUILD_DIR/lanzette" >"$WORK_DIR/game.log" 2>&1) &
+    (cd "$WORK_DIR" && exec "$BUILD_DIR/lanzette" "$@" >"$WORK_DIR/game.log" 2>&1) &
     GAME_PID=$!
 }
 
