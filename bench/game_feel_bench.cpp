@@ -1,10 +1,13 @@
 // Measures how the game feels on this machine, in a real window: the calibration count,
 // the arrow's pace while a button is held, the idle spin, the slides and the crash effect.
-// Run under a display (Xvfb will do). Prints one line per figure.
+// Runs every figure at scales 1, 2 and 4 and in full screen, under a display big enough
+// for a 2560 x 2048 window with a window manager, e.g. Xvfb -screen 0 2600x2100x24 and
+// openbox. Prints one line per figure.
 #include "app/game_state.h"
 #include "bench_game.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
+#include "platform/view.h"
 #include "play/crash.h"
 #include "play/game_tick.h"
 #include "screens/screen_flow.h"
@@ -88,8 +91,38 @@ double spin_period_ms() {
     return (platform::now_ms() - start) / turns;
 }
 
+// One run of every figure, each name ending in the view it was measured at.
+void measure_at(const std::string& at, double& slide_seconds) {
+    std::printf("step_with_pause_ms_%s %.1f\n", at.c_str(), step_ms());
+    std::printf("arrow_cells_per_second_%s %.1f\n", at.c_str(), cells_per_second());
+    std::printf("idle_quarter_turn_ms_%s %.0f\n", at.c_str(), spin_period_ms());
+    Pic_title.set_top(0);
+    double title = seconds_of([] { slide_in(SLIDE_FROM_TITLE); });
+    Pic_clear.set_top(0);
+    double clear = seconds_of([] { slide_in(SLIDE_FROM_CLEAR); });
+    Pic_game_sub.set_top(0);
+    double crash = seconds_of([] { slide_in(SLIDE_FROM_CRASH); });
+    std::printf("slide_from_title_s_%s %.2f\nslide_from_clear_s_%s %.2f\n"
+                "slide_from_crash_s_%s %.2f\n",
+                at.c_str(), title, at.c_str(), clear, at.c_str(), crash);
+    pos_x = 20;
+    pos_y = 16;
+    spears = 1;
+    std::printf("crash_effect_s_%s %.2f\n", at.c_str(), seconds_of(crash_sequence));
+    slide_seconds = title + clear + crash;
+}
+
+// Lets the window manager and the display settle after a change of view.
+void settle() {
+    double start = platform::now_ms();
+    while (platform::now_ms() - start < 500)
+        platform::pump_events();
+}
+
 } // namespace
 
+// Every figure at scales 1, 2 and 4 and in full screen, in one run: the pace must not
+// change with the view. The display must hold a 2560 x 2048 window.
 int main() {
     layout_wait_window();
     Form0.show();
@@ -97,18 +130,16 @@ int main() {
     Form0.unload();
     show_silent_title();
     std::printf("wait_ticks %.0f\n", wait_ticks);
-    std::printf("step_with_pause_ms %.1f\n", step_ms());
-    std::printf("arrow_cells_per_second %.1f\n", cells_per_second());
-    std::printf("idle_quarter_turn_ms %.0f\n", spin_period_ms());
-    Pic_title.set_top(0);
-    std::printf("slide_from_title_s %.2f\n", seconds_of([] { slide_in(SLIDE_FROM_TITLE); }));
-    Pic_clear.set_top(0);
-    std::printf("slide_from_clear_s %.2f\n", seconds_of([] { slide_in(SLIDE_FROM_CLEAR); }));
-    Pic_game_sub.set_top(0);
-    std::printf("slide_from_crash_s %.2f\n", seconds_of([] { slide_in(SLIDE_FROM_CRASH); }));
-    pos_x = 20;
-    pos_y = 16;
-    spears = 1;
-    std::printf("crash_effect_s %.2f\n", seconds_of(crash_sequence));
+    double at_1 = 0;
+    for (platform::View view : {platform::View{1, false}, platform::View{2, false},
+                                platform::View{4, false}, platform::View{1, true}}) {
+        platform::set_view(view);
+        settle();
+        std::string at = view.fullscreen ? "fullscreen" : "x" + std::to_string(view.scale);
+        double slides = 0;
+        measure_at(at, slides);
+        if (view.scale == 1 && !view.fullscreen) at_1 = slides;
+        std::printf("slides_ratio_to_x1_%s %.3f\n", at.c_str(), slides / at_1);
+    }
     return 0;
 }

@@ -1,10 +1,13 @@
 // Window platform figures in a real window: the calibration's 100001 pumps alone, and one
 // full repaint of the laid-out game window against one bare present of a 640 x 512
-// window surface. Run under a display (Xvfb will do).
+// window surface; then a full refresh at scales 1, 2 and 4 against a bare present of a
+// window of the same size. Run under a display that holds a 2560 x 2048 window.
 #include "app/game_state.h"
 #include "bench_game.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
+#include "platform/scaled_output.h"
+#include "platform/view.h"
 #include "ui/game_window.h"
 
 #include <SDL.h>
@@ -64,5 +67,41 @@ int main() {
                 "title_ratio_to_surface_present %.2f\nboard_ratio_to_surface_present %.2f\n",
                 full, board, own_present, present, surface_present, full / surface_present,
                 board / surface_present);
+    SDL_FreeSurface(picture);
+    SDL_DestroyWindow(bare);
+
+    // At every scale, what a full refresh costs the game's thread (drawing and handing the
+    // picture over) against a bare present of a window of the same size; and what the
+    // presenting thread spends on each scaled present.
+    Pic_title.set_visible(true);
+    for (int scale : {1, 2, 4}) {
+        platform::set_view(platform::View{scale, false});
+        for (int i = 0; i < 20; ++i)
+            platform::pump_events();
+        double refresh = median_ms(100, [] {
+            Form1.repaint_all();
+            platform::hand_over_all_changes();
+        });
+        SDL_Window* same =
+            SDL_CreateWindow("bare", 0, 0, 640 * scale, 512 * scale, SDL_WINDOW_SHOWN);
+        SDL_Surface* screen = SDL_GetWindowSurface(same);
+        SDL_FillRect(screen, nullptr, 0);
+        for (int i = 0; i < 20; ++i)
+            platform::pump_events();
+        double bare_present = median_ms(100, [&] { SDL_UpdateWindowSurface(same); });
+        SDL_Surface* small =
+            SDL_CreateRGBSurfaceWithFormat(0, 640, 512, 32, screen->format->format);
+        double scaled_present = median_ms(100, [&] {
+            SDL_BlitScaled(small, nullptr, screen, nullptr);
+            SDL_UpdateWindowSurface(same);
+        });
+        std::printf("full_refresh_ms_x%d %.3f\nbare_present_ms_x%d %.3f\n"
+                    "scaled_present_ms_x%d %.3f\nrefresh_ratio_to_bare_present_x%d %.2f\n",
+                    scale, refresh, scale, bare_present, scale, scaled_present, scale,
+                    refresh / bare_present);
+        SDL_FreeSurface(small);
+        SDL_DestroyWindow(same);
+    }
+    platform::set_view(platform::View{});
     return 0;
 }
