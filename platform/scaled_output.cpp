@@ -125,7 +125,10 @@ void ScaledOutput::run() {
                        part.h * at_.scale};
         SDL_BlitScaled(presented_, &part, screen_, &shown);
         SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
-        double rest = started + period_ms_ - real_ms();
+        // At most one present per refresh, and at most half of a core: where no core is
+        // spare, the presents must not eat into the game's busy pauses.
+        double spent = real_ms() - started;
+        double rest = std::max(period_ms_ - spent, spent);
         if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
     }
 }
