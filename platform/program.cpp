@@ -25,9 +25,11 @@ std::string program_folder() {
 }
 
 void show_message_box(const std::string& caption, const std::string& text) {
+    // Also on standard error, for a player who started the game from a terminal or has no box.
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
                                  nullptr) != 0)
-        std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), SDL_GetError());
+        std::fprintf(stderr, "%s: no message box (%s)\n", caption.c_str(), SDL_GetError());
 }
 
 void at_program_end(void (*cleanup)()) {
