@@ -1,7 +1,7 @@
 #include "stage/load_stages.h"
 
 #include <filesystem>
-#include <vector>
+#include <string>
 
 #include "app/game_state.h"
 #include "app/start_up.h"

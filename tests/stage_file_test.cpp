@@ -304,7 +304,8 @@ void make(const std::filesystem::path& path, Thing thing) {
         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
         break;
     case Thing::device:
-        std::filesystem::create_symlink("/dev/zero", path);
+        // Empty, so that a reader that takes it for a file fails a test instead of filling memory.
+        std::filesystem::create_symlink("/dev/null", path);
         break;
     case Thing::directory:
         std::filesystem::create_directory(path);
@@ -357,6 +358,10 @@ TEST(StageFile, OnlyARegularFileOfAtMostSixteenMebibytesIsRead) {
         EXPECT_EQ(file.fault, fault) << static_cast<int>(thing);
         EXPECT_TRUE(file.bytes.empty()) << static_cast<int>(thing);
     }
+    // The device that made a reader run out of memory.
+    std::filesystem::remove(folder / "lumodat.dat");
+    std::filesystem::create_symlink("/dev/zero", folder / "lumodat.dat");
+    EXPECT_EQ(read_stage_file(folder / "lumodat.dat").fault, StageFileFault::device);
     alarm(0);
 
     const std::filesystem::path largest = folder / "largest.dat";
