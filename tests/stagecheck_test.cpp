@@ -21,7 +21,7 @@ namespace {
 
 constexpr int MAP_LINES = STAGE_COUNT * (BOARD_ROWS + 1);
 
-const std::string SHIPPED_STAGES = std::string(LANZETTE_SOURCE_DIR) + "/assets/lumodat.dat";
+const std::string SHIPPED = std::string(LANZETTE_SOURCE_DIR) + "/assets/lumodat.dat";
 
 using CheckRun = ProgramRun;
 
@@ -199,7 +199,7 @@ TEST(StageCheck, ExitsTwoForWhatIsNoRegularFileOrTooLarge) {
 TEST(NoCp932Converter, TheCheckerSaysSoAndEndsWithStatusTwo) {
     const CheckRun run = run_command("LD_PRELOAD='" + std::string(NO_CP932_PRELOAD) +
                                      "' ASAN_OPTIONS=verify_asan_link_order=0 " +
-                                     program_command("lanzette-stagecheck", SHIPPED_STAGES));
+                                     program_command("lanzette-stagecheck", SHIPPED));
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.lines, std::vector<std::string>{
                              "lanzette-stagecheck: the C library cannot convert CP932 (iconv)"});
@@ -219,8 +219,6 @@ TEST(StageCheck, ExitsTwoWhenThereIsNoFileToRead) {
         EXPECT_EQ(run.lines[0], message);
     }
 }
-
-const std::string SHIPPED = SHIPPED_STAGES;
 
 TEST(ShippedStages, AreClean) {
     const CheckRun run = run_stagecheck(SHIPPED);
