@@ -11,6 +11,8 @@ above "$(share_of "$WORK_DIR/wait.png" "#FF0000" 300x80+0+0)" 0.01 || fail "no r
 game_id=$(wait_window "$GAME_PID" 640x512 20) || fail "no game window"
 wait_for_colour "$game_id" title "#C0C0FF" 640x30+0+420 0.001 || fail "no credit line"
 [[ "$(xdotool getwindowname "$game_id")" == "ランツェット" ]] || fail "game window caption"
+[[ "$(LC_ALL=C.UTF-8 xprop -id "$game_id" WM_NAME)" == 'WM_NAME(COMPOUND_TEXT) = "ランツェット"' ]] ||
+    fail "the legacy window title is not the caption"
 above "$(share_of "$WORK_DIR/title.png" "#FF0000" 640x30+0+5)" 0.005 || fail "no red title line"
 above "$(share_of "$WORK_DIR/title.png" "#E8F0FF" 256x96+192+60)" 0.005 || fail "no title picture"
 above "$(share_of "$WORK_DIR/title.png" "#FFFFFF" 640x60+0+210)" 0.005 || fail "no white rules text"
