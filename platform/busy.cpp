@@ -5,9 +5,22 @@
 
 namespace platform {
 
+namespace {
+
+double simulated_unit_ms = 0;
+
+} // namespace
+
+void set_simulated_unit_cost(double ms) {
+    simulated_unit_ms = ms;
+}
+
 void spend(int units) {
     static volatile unsigned sink = 0;
-    if (simulated_time()) return;
+    if (simulated_time()) {
+        if (simulated_unit_ms > 0) advance_simulated_time(now_ms() + units * simulated_unit_ms);
+        return;
+    }
     // A scaled picture drawn before a long pause shows within a refresh; the clock is
     // read only every tenth of a millisecond of pause or so, not to slow the pause.
     static int since_check = 0;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +20,8 @@ void init_video() {
     }
     // Pads are optional: without them the game plays on with mouse and keys.
     SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
+    // SDL turns SIGINT and SIGTERM into a quit request; a hang-up asks for the same.
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     // Without a display SDL falls back to drawing nowhere; a game nobody can see must not
     // run on. Tests ask for the headless drivers by name.
     std::string driver = SDL_GetCurrentVideoDriver();

@@ -14,17 +14,12 @@ namespace lanzette {
 
 namespace {
 
-bool starting = false;
 int16_t first_stage = 1;
 
 } // namespace
 
 void set_first_stage(int16_t stage) {
     first_stage = stage;
-}
-
-bool stage_starting() {
-    return starting;
 }
 
 void show_title() {
@@ -43,7 +38,6 @@ void show_title() {
 }
 
 void start_stage() {
-    starting = true;
     advancing = false;
     platform::stretch_blt(Pic_game_sub, 0, 0, 640, 512, Pic_game, 0, 0, 640, 512);
     draw_stage(stage_no);
@@ -56,7 +50,6 @@ void start_stage() {
     bgm_loop = true;
     sound_ctl(SND_OPEN_PLAY, stage_bgm[stage_no]);
     stage_live = true;
-    starting = false;
 }
 
 void stage_clear() {

@@ -16,7 +16,4 @@ void close_request();
 // The stage a new game starts on: 1, or another for stage authors trying their stages.
 void set_first_stage(int16_t stage);
 
-// Whether start_stage is under way (its slide's wait pumps events).
-bool stage_starting();
-
 } // namespace lanzette
