@@ -30,7 +30,7 @@ void fill_sound_names() {
     bgm_clear = "fanfare1.mid";
 }
 
-void Main() {
+void Main(const std::string& stage_file) {
     fill_sound_names();
     bgm_open = false;
     bgm_loop = false;
@@ -57,7 +57,10 @@ void Main() {
     direction = DIR_UP;
     route_game_window_events();
     layout_game_window();
-    load_stages();
+    if (stage_file.empty())
+        load_stages();
+    else
+        load_named_stage_file(stage_file);
     prep_tile(1, 0);
     prep_tile(3, 1);
     prep_tile(4, 2);
