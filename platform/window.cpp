@@ -90,6 +90,11 @@ void Window::load() {
     if (on_load) on_load();
 }
 
+void Window::set_caption(const std::string& caption) {
+    caption_ = caption;
+    if (sdl_) SDL_SetWindowTitle(sdl_, caption_.c_str());
+}
+
 void Window::show() {
     load();
     if (shown_) return;

@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "app/game_state.h"
+#include "app/language.h"
+#include "app/start_up.h"
 #include "platform/program.h"
 #include "stage/stage_file.h"
 
@@ -22,10 +24,10 @@ void load_stages() {
     std::optional<std::string> bytes = read_stage_file(STAGE_FILE_NAME);
     if (!bytes) bytes = read_stage_file(app_path + STAGE_FILE_NAME);
     if (!bytes) {
-        platform::show_message_box("ランツェット", std::string("ステージファイル ") +
-                                                       STAGE_FILE_NAME +
-                                                       " を読めません。\n探したフォルダ:\n" +
-                                                       current_folder() + "\n" + app_path);
+        platform::show_message_box(
+            _(MESSAGE_CAPTION),
+            fill_in(_("ステージファイル %s を読めません。\n探したフォルダ:\n%s\n%s"),
+                    {STAGE_FILE_NAME, current_folder(), app_path}));
         platform::end_program(1);
     }
     read_stages(*bytes, stage_map, start_pos);

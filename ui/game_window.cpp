@@ -1,6 +1,8 @@
 #include "ui/game_window.h"
 
 #include "app/game_state.h"
+#include "app/language.h"
+#include "app/start_up.h"
 #include "ui/screen_rows.h"
 
 namespace lanzette {
@@ -68,6 +70,8 @@ void load_game_window() {
              &Picture2[1], &Picture2[0], &Pic_gameover})
         Form1.add_control(*c);
     Form1.set_icon(app_path + "pictures/icon.bmp");
+    // The window bears the game's name, as its message boxes do, in the player's language.
+    Form1.set_caption(_(MESSAGE_CAPTION));
 
     Pic_title.on_mouse_down = title.on_mouse_down = [] { call(handlers.press_title); };
     for (auto& label : Label1)

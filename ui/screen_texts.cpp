@@ -1,6 +1,7 @@
 #include "ui/screen_texts.h"
 
 #include "app/game_state.h"
+#include "app/language.h"
 #include "ui/game_window.h"
 #include "ui/screen_rows.h"
 #include "ui/set_bounds.h"
@@ -48,7 +49,7 @@ void set_title_texts() {
         if (TITLE_ROWS[i].size != 1) Label1[i].set_font_size(font_size * TITLE_ROWS[i].size);
     for (int i = 1; i <= 12; ++i) {
         const char* caption = TITLE_ROWS[i].caption;
-        Label1[i].set_caption(caption ? caption : "wait =" + wait_ticks_text());
+        Label1[i].set_caption(caption ? _(caption) : "wait =" + wait_ticks_text());
     }
     place_title_label(1);
     place_title_label(2);
@@ -76,7 +77,7 @@ void set_ending_texts() {
     for (int i = 1; i <= 13; ++i)
         if (ENDING_ROWS[i].size != 1) Label4[i].set_font_size(font_size * ENDING_ROWS[i].size);
     for (int i = 1; i <= 13; ++i)
-        Label4[i].set_caption(ENDING_ROWS[i].caption);
+        Label4[i].set_caption(_(ENDING_ROWS[i].caption));
     for (int i = 1; i <= 13; ++i) {
         int w = Label4[i].width();
         set_bounds(Label4[i], static_cast<int16_t>(w), 30, centred_left(w), ENDING_ROWS[i].top);
