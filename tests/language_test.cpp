@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <vector>
@@ -202,12 +203,16 @@ TEST_F(Language, EnglishShowsNoJapaneseScriptAndKeepsTheTextsThatAreAlreadyEngli
         EXPECT_NE(stage_file_message().find(part), std::string::npos) << part;
 }
 
-TEST_F(Language, EveryScreenLaysOutInsideThePictureWithNoTwoTextsOverlapping) {
-    for (const char* language : {"ja", "en"}) {
+TEST_F(Language, EveryScreenInEveryLanguageLaysOutInsideThePictureWithNoTwoTextsOverlapping) {
+    std::vector<std::string> languages{"ja"};
+    for (const auto& entry : std::filesystem::directory_iterator(CATALOGUES))
+        languages.push_back(entry.path().filename());
+    ASSERT_GE(languages.size(), 2u);
+    for (const std::string& language : languages) {
         choose_language(language, CATALOGUES);
         layout_game_window();
         for (const Screen& screen : screens()) {
-            SCOPED_TRACE(std::string(language) + ", " + screen.name);
+            SCOPED_TRACE(language + ", " + screen.name);
             std::vector<SDL_Rect> areas;
             if (screen.name == "title")
                 areas.push_back({title.left(), title.top(), title.width(), title.height()});
