@@ -13,6 +13,7 @@ constexpr platform::Align LEFT = platform::Align::left;
 
 const std::array<TitleRow, 13> TITLE_ROWS = {{
     {},
+    // TRANSLATORS: the ordinary "[" and the full-width "］" are the game's own pair.
     {N_("[ランツェット］"), 1, 0xFF0000, CENTRE, 5, 30, Across::centred},
     {"", 1, 0xFFFFFF, CENTRE, 60, 30, Across::centred},
     {"", 1, 0xFFFFFF, CENTRE, 90, 30, Across::left_50},
@@ -35,6 +36,8 @@ const std::array<TitleRow, 13> TITLE_ROWS = {{
 const std::array<EndingRow, 14> ENDING_ROWS = {{
     {},
     {N_("[ランツェット ending］"), 1, 0xFF0000, 5},
+    // TRANSLATORS: "ENDNIG MUSIC…" stays as it is, misspelling and all; the song's title
+    // is translated.
     {N_("ENDNIG MUSIC…「クリスマスなんて嫌いだ」"), 0.5, 0xFFFFC0, 90},
     {N_("全面クリアーおめでとうございます！よろしかったら"), 1, 0xE0E0E0, 150},
     {N_("感想をお聞かせください。また、このゲームに関わった全ての"), 1, 0xE0E0E0, 180},
