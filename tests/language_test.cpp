@@ -89,8 +89,10 @@ class Language : public GameTest {
     // Every text of every screen and the message boxes' caption, which the window bears
     // too, and texts.
     static std::vector<std::string> all_texts() {
-        std::vector<std::string> texts{_(MESSAGE_CAPTION), _("すでに起動しています。"),
-                                       stage_file_message()};
+        std::vector<std::string> texts{
+            _(MESSAGE_CAPTION), _("すでに起動しています。"), stage_file_message(),
+            _("画像ファイル %s を読めません。"),
+            _("フォント「%s」が見つかりません。\nDebian・Ubuntu では %s パッケージにあります。")};
         for (const Screen& screen : screens())
             for (const platform::Label* label : screen.labels)
                 texts.push_back(label->caption());
@@ -154,7 +156,7 @@ TEST_F(Language, JapaneseCAndUnknownLanguagesShowTheGamesOwnTextsByteForByte) {
     ASSERT_EQ(own[0], "ランツェット");
     ASSERT_EQ(own[2],
               "ステージファイル lumodat.dat を読めません。\n探したフォルダ:\n/here/\n/game/");
-    ASSERT_EQ(own[3], "[ランツェット］");
+    ASSERT_EQ(own[5], "[ランツェット］");
     const std::map<std::string, std::string> environments[] = {
         {{"LANG", "ja_JP.UTF-8"}},
         {{"LANG", "C"}},

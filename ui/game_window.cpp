@@ -3,6 +3,7 @@
 #include "app/game_state.h"
 #include "app/language.h"
 #include "app/start_up.h"
+#include "ui/pictures.h"
 #include "ui/screen_rows.h"
 
 namespace lanzette {
@@ -25,12 +26,11 @@ void load_game_window() {
         tile.set_width(16);
         tile.set_height(16);
     }
-    const char* sources[] = {"wall.bmp", "star.bmp", "splash.bmp"};
     for (int i = 0; i < 3; ++i) {
         Picture2[i].set_visible(false);
-        Picture2[i].load_picture(app_path + "pictures/" + sources[i]);
+        Picture2[i].load_picture(picture_path(PICTURE_FILES[i]));
     }
-    title.load_picture(app_path + "pictures/title.bmp");
+    title.load_picture(picture_path("title.bmp"));
 
     for (int i = 1; i <= 12; ++i) {
         Label1[i].set_visible(i <= 11);
@@ -69,7 +69,7 @@ void load_game_window() {
              &Tex_yajirusi, &Picture3[3], &Picture3[2], &Picture3[1], &Picture3[0], &Pic_game,
              &Picture2[1], &Picture2[0], &Pic_gameover})
         Form1.add_control(*c);
-    Form1.set_icon(app_path + "pictures/icon.bmp");
+    Form1.set_icon(picture_path("icon.bmp"));
     // The window bears the game's name, as its message boxes do, in the player's language.
     Form1.set_caption(_(MESSAGE_CAPTION));
 
