@@ -136,6 +136,11 @@ void pump_events() {
     pump_once();
 }
 
+void pump_pending_events() {
+    dispatch_pending();
+    run_due_timers();
+}
+
 void pump_events_waiting() {
     if (!pump_once() && !simulated_time()) {
         wait_for_work();

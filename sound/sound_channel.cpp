@@ -86,7 +86,7 @@ void wait_for_piece_end() {
     // can outlast the piece, and the presses made meanwhile must still be handled here,
     // while the stage is not live, so the wait always pumps once.
     const double started = platform::now_ms();
-    platform::pump_events();
+    platform::pump_pending_events();
     while (bgm_playing && platform::now_ms() - started < limit)
         platform::pump_events_waiting();
 }
