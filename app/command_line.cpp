@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "app/language.h"
 #include "platform/view_scale.h"
 
 #include <charconv>
@@ -45,7 +46,7 @@ Options parse_command_line(const std::vector<std::string>& args) {
         };
         if (options_end || arg.empty() || arg[0] != '-' || arg == "-") {
             if (!o.stage_file.empty())
-                return bad("ステージファイルは一つだけ指定してください: " + args[i]);
+                return bad(fill_in(_("ステージファイルは一つだけ指定してください: %s"), {args[i]}));
             o.stage_file = arg;
         } else if (arg == "--") {
             options_end = true;
@@ -59,40 +60,40 @@ Options parse_command_line(const std::vector<std::string>& args) {
             o.mute = true;
         } else if (arg == "--window-scale") {
             if (!take_value() || !number_in(value, 1, platform::MAX_WINDOW_SCALE, o.window_scale))
-                return bad("--window-scale には 1 から 8 までの整数を指定してください。");
+                return bad(_("--window-scale には 1 から 8 までの整数を指定してください。"));
         } else if (arg == "--stage") {
             if (!take_value() || !number_in(value, 1, 6, o.stage))
-                return bad("--stage には 1 から 6 までの整数を指定してください。");
+                return bad(_("--stage には 1 から 6 までの整数を指定してください。"));
         } else {
-            return bad("不明なオプションです: " + args[i]);
+            return bad(fill_in(_("不明なオプションです: %s"), {args[i]}));
         }
     }
     return o;
 }
 
 std::string usage_text() {
-    return "使い方: lanzette [オプション]... [ファイル]\n"
-           "ランツェットを遊びます。ファイルを指定すると lumodat.dat "
-           "の代わりにそのステージファイルで遊びます。\n"
-           "\n"
-           "  --window-scale N  ウィンドウを N 倍の大きさで表示します (1～8)\n"
-           "  --fullscreen      全画面で始めます\n"
-           "  --mute            音を消して始めます\n"
-           "  --stage N         新しいゲームをステージ N から始めます (1～6)\n"
-           "  --help            この説明を表示して終わります\n"
-           "  --version         バージョンを表示して終わります\n"
-           "\n"
-           "キー:\n"
-           "  スペース / Enter / パッドの A (×) ボタン  "
-           "盤面ではマウスボタンを押している間と同じ、\n"
-           "                                          ほかの画面ではクリックと同じです\n"
-           "  M                  すべての音を消す / 戻す\n"
-           "  Ctrl+= / Ctrl+-    ウィンドウを大きく / 小さくする\n"
-           "  F11 / Alt+Enter    全画面の切り替え\n"
-           "  Ctrl+Q             ゲームを終わる\n"
-           "\n"
-           "倍率、全画面、消音は $XDG_CONFIG_HOME/lanzette/settings.ini\n"
-           "(既定は ~/.config/lanzette/settings.ini) に記憶されます。\n";
+    return _("使い方: lanzette [オプション]... [ファイル]\n"
+             "ランツェットを遊びます。ファイルを指定すると lumodat.dat "
+             "の代わりにそのステージファイルで遊びます。\n"
+             "\n"
+             "  --window-scale N  ウィンドウを N 倍の大きさで表示します (1～8)\n"
+             "  --fullscreen      全画面で始めます\n"
+             "  --mute            音を消して始めます\n"
+             "  --stage N         新しいゲームをステージ N から始めます (1～6)\n"
+             "  --help            この説明を表示して終わります\n"
+             "  --version         バージョンを表示して終わります\n"
+             "\n"
+             "キー:\n"
+             "  スペース / Enter / パッドの A (×) ボタン  "
+             "盤面ではマウスボタンを押している間と同じ、\n"
+             "                                          ほかの画面ではクリックと同じです\n"
+             "  M                  すべての音を消す / 戻す\n"
+             "  Ctrl+= / Ctrl+-    ウィンドウを大きく / 小さくする\n"
+             "  F11 / Alt+Enter    全画面の切り替え\n"
+             "  Ctrl+Q             ゲームを終わる\n"
+             "\n"
+             "倍率、全画面、消音は $XDG_CONFIG_HOME/lanzette/settings.ini\n"
+             "(既定は ~/.config/lanzette/settings.ini) に記憶されます。\n");
 }
 
 } // namespace lanzette

@@ -1,9 +1,11 @@
 #include "app/command_line.h"
+#include "app/language.h"
 #include "app/player_choices.h"
 #include "app/start_up.h"
 #include "platform/event_pump.h"
 
 int main(int argc, char** argv) {
+    lanzette::choose_language("");
     lanzette::Options options = lanzette::parse_command_line({argv + 1, argv + argc});
     if (options.action != lanzette::Options::Action::play)
         return lanzette::answer_command_line(options);

@@ -1,5 +1,6 @@
 #include "app/settings_file.h"
 
+#include "app/language.h"
 #include "platform/view_scale.h"
 
 #include <cerrno>
@@ -73,17 +74,19 @@ Settings read_settings(const std::string& path) {
     if (!std::filesystem::exists(path, error) && !error) return Settings{};
     std::ifstream in(path);
     if (!std::filesystem::is_regular_file(path, error) || !in) {
-        std::fprintf(stderr, "lanzette: 設定ファイル %s を読めません。既定の設定を使います。\n",
-                     path.c_str());
+        std::fprintf(
+            stderr, "lanzette: %s\n",
+            fill_in(_("設定ファイル %s を読めません。既定の設定を使います。"), {path}).c_str());
         return Settings{};
     }
     Settings s;
     std::string line;
     while (std::getline(in, line)) {
         if (!read_line(line, s)) {
-            std::fprintf(stderr,
-                         "lanzette: 設定ファイル %s が壊れています。既定の設定を使います。\n",
-                         path.c_str());
+            std::fprintf(
+                stderr, "lanzette: %s\n",
+                fill_in(_("設定ファイル %s が壊れています。既定の設定を使います。"), {path})
+                    .c_str());
             return Settings{};
         }
     }
@@ -104,8 +107,9 @@ bool write_settings(const std::string& path, const Settings& s) {
         out.flush();
         if (out && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
     }
-    std::fprintf(stderr, "lanzette: 設定ファイル %s を書けません: %s\n", path.c_str(),
-                 std::strerror(errno));
+    std::fprintf(
+        stderr, "lanzette: %s\n",
+        fill_in(_("設定ファイル %s を書けません: %s"), {path, std::strerror(errno)}).c_str());
     std::filesystem::remove(temporary, error);
     return false;
 }

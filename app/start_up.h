@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/language.h"
+
 #include <string>
 
 namespace lanzette {
@@ -13,6 +15,6 @@ void Main(const std::string& stage_file = {});
 void fill_sound_names();
 
 // The caption of the game's message boxes.
-inline constexpr const char* MESSAGE_CAPTION = "ランツェット";
+inline constexpr const char* MESSAGE_CAPTION = N_("ランツェット");
 
 } // namespace lanzette
