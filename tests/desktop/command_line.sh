@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The command line as a player or a stage author meets it: help and version, a bad option,
 # a named stage file that is played instead of lumodat.dat, and remembered settings.
+# A 1080-line screen: scale 1 by its height, room for scale 2 by the desktop's.
+export LANZETTE_XVFB_SCREEN=1920x1080x24
 source "$(dirname "$0")/common.bash"
 
 "$BUILD_DIR/lanzette" --help >"$WORK_DIR/help.txt" || fail "--help did not end with status 0"
@@ -53,4 +55,19 @@ wait "$GAME_PID" 2>/dev/null || true
 start_game --window-scale 1
 wait_window "$GAME_PID" 640x512 60 >/dev/null || fail "--window-scale 1 did not win over the file"
 grep -q "window_scale=2" "$XDG_CONFIG_HOME/lanzette/settings.ini" || fail "the run overwrote the file"
+kill "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=""
+
+# A desktop that scales applications by 2 (Xft.dpi 192) gets a window of scale 2 although
+# the screen's height alone asks for 1.
+rm "$XDG_CONFIG_HOME/lanzette/settings.ini"
+# The server forgets root properties when its last client leaves: one stays connected.
+xprop -root -spy _LANZETTE_NONE >/dev/null 2>&1 &
+holder=$!
+trap 'cleanup; kill $holder 2>/dev/null || true' EXIT
+sleep 0.3
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
+start_game
+wait_window "$GAME_PID" 1280x1024 60 >/dev/null || fail "Xft.dpi 192 did not give scale 2"
 echo "command line: ok"
