@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/data_folder.h"
 #include "app/game_state.h"
 #include "platform/instance_lock.h"
 #include "platform/program.h"
@@ -36,7 +37,7 @@ void Main() {
     bgm_playing = false;
     stage_live = false;
 
-    app_path = platform::program_folder();
+    app_path = data_folder();
     if (app_path.empty() || app_path.back() != '/') app_path += '/';
 
     if (platform::another_instance_running()) {
