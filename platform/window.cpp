@@ -3,6 +3,10 @@
 #include "platform/metrics.h"
 #include "platform/video.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -31,6 +35,40 @@ Control* hit_in(Control& c, int x, int y) {
     for (Control* child : c.children())
         if (Control* found = hit_in(*child, x, y)) return found;
     return &c;
+}
+
+// SDL hands X the one icon picture; desktops that show large window icons (task switchers)
+// get it also at twice and four times its size, each pixel repeated, after it.
+void add_large_icons(SDL_Window* window, SDL_Surface* icon) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    const Atom net_wm_icon = XInternAtom(display, "_NET_WM_ICON", False);
+    SDL_LockSurface(icon);
+    for (int scale : {2, 4}) {
+        const int w = icon->w * scale;
+        const int h = icon->h * scale;
+        // Xlib wants 32-bit items as longs.
+        std::vector<unsigned long> data{static_cast<unsigned long>(w),
+                                        static_cast<unsigned long>(h)};
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(icon->pixels) + (y / scale) * icon->pitch);
+            for (int x = 0; x < w; ++x)
+                data.push_back(row[x / scale]);
+        }
+        XChangeProperty(display, info.info.x11.window, net_wm_icon, XA_CARDINAL, 32, PropModeAppend,
+                        reinterpret_cast<const unsigned char*>(data.data()),
+                        static_cast<int>(data.size()));
+    }
+    SDL_UnlockSurface(icon);
+    XFlush(display);
+}
+
+void set_window_icon(SDL_Window* window, SDL_Surface* icon) {
+    SDL_SetWindowIcon(window, icon);
+    add_large_icons(window, icon);
 }
 
 } // namespace
@@ -86,7 +124,7 @@ void Window::load() {
     sdl_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             inner_width(), inner_height(), flags);
     loaded_ = true;
-    if (icon_) SDL_SetWindowIcon(sdl_, icon_);
+    if (icon_) set_window_icon(sdl_, icon_);
     if (on_load) on_load();
 }
 
@@ -128,7 +166,7 @@ void Window::set_icon(const std::string& bmp_path) {
     SDL_FreeSurface(icon_);
     icon_ = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(picture);
-    if (sdl_ && icon_) SDL_SetWindowIcon(sdl_, icon_);
+    if (sdl_ && icon_) set_window_icon(sdl_, icon_);
 }
 
 void Window::set_outer_left(double twips) {
