@@ -1,6 +1,7 @@
 #include "app/start_up.h"
 
 #include "app/data_folder.h"
+#include "app/game_parts.h"
 #include "app/game_state.h"
 #include "platform/instance_lock.h"
 #include "platform/program.h"
@@ -44,6 +45,7 @@ void Main() {
         platform::show_message_box(MESSAGE_CAPTION, "すでに起動しています。");
         platform::end_program(0);
     }
+    refuse_missing_parts();
     // The audio device opens once, before anything can play.
     if (sound::open_audio()) sound::prepare_media_device();
     platform::at_program_end(sound::close_audio);

@@ -16,9 +16,9 @@ enum SoundMode : int16_t {
 // The one sound channel: music and effects alike, one piece at a time, on alias "bgm".
 void sound_ctl(int16_t mode, const std::string& name);
 
-// Pumps events until the current piece has ended. Bounded by the piece's own length
-// plus a second (ten seconds when unknown), so a device that never reports the end
-// cannot hang the game.
+// Pumps events, at least once, until the current piece has ended. Bounded by the piece's
+// own length plus a second (ten seconds when unknown) from the start of the wait, so a
+// device that never reports the end cannot hang the game.
 void wait_for_piece_end();
 
 } // namespace lanzette
