@@ -33,6 +33,7 @@ if(LANZETTE_DEBIAN)
   endforeach()
 else()
   set(LANZETTE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lanzette)
+  set(LANZETTE_GAMES_DIR ${LANZETTE_INSTALL_DIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${LANZETTE_INSTALL_DIR}
     COMPONENT game)
 
@@ -54,6 +55,13 @@ else()
   install(TARGETS lanzette-stagecheck RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT tools)
   install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT game)
 endif()
+
+# The catalogues go where every program's do; the game finds them from its own folder.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/locale/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR}
+  COMPONENT game)
+file(RELATIVE_PATH catalogues_from_game /${LANZETTE_GAMES_DIR} /${CMAKE_INSTALL_LOCALEDIR})
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/language.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS LANZETTE_CATALOGUES_FROM_GAME="${catalogues_from_game}")
 
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/${LANZETTE_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
