@@ -125,6 +125,7 @@ double peak_memory_mib() {
     SDL_AddEventWatch(watch_windows, nullptr);
 
     lanzette::Main();
+    double title_done_ms = now_ms();
     pump_for(TITLE_MS);
     double memory = peak_memory_mib();
     platform::push_mouse_button(lanzette::Form1, true, 320, 256);
@@ -139,11 +140,12 @@ double peak_memory_mib() {
         std::printf("%s wait_ticks %.0f wait_window_ms %.0f start_to_title_ms %.0f "
                     "title_after_wait_window_ms %.0f before_wait_window_ms %.0f "
                     "first_note_ms %.0f longest_render_ms %.1f renders_over_buffer %d "
-                    "peak_memory_mib %.1f\n",
+                    "peak_memory_mib %.1f stage_started %d show_title_ms %.0f\n",
                     soundfont.c_str(), lanzette::wait_ticks, wait_window, title - started_ms,
                     title - started_ms - wait_window, wait_window_shown_ms - started_ms,
                     first_note_ms > 0 ? first_note_ms - title : -1, longest_render_ms.load(),
-                    renders_over_buffer.load(), memory);
+                    renders_over_buffer.load(), memory, int(lanzette::stage_live),
+                    title_done_ms - title);
     platform::end_program(0);
 }
 
@@ -247,6 +249,8 @@ int main(int argc, char** argv) {
         ticks.push_back(spread(figures["pinned_wait_ticks"]).median);
         met &= check(spread(figures["title_after_wait_window_ms"]).median <= 150,
                      soundfont + ": start to title within the wait window's time + 150 ms");
+        met &= check(spread(figures["stage_started"]).low == 1,
+                     soundfont + ": the stage started, every run");
         if (soundfont == NO_SOUNDFONT) continue;
         met &= check(spread(figures["first_note_ms"]).high <= 50,
                      soundfont + ": title music within 50 ms of the title, every run");
