@@ -6,7 +6,6 @@
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "sound/audio_output.h"
-#include "sound/media_device.h"
 #include "sound/sound_channel.h"
 #include "stage/board.h"
 #include "stage/load_stages.h"
@@ -52,7 +51,7 @@ void Main() {
     Form0.show();
     // The measurement runs alone: a soundfont loading beside it would slow the pumps and so
     // make the arrow too fast.
-    sound::finish_preparing_media_device();
+    finish_preparing_sound_channel();
     calibrate_wait();
     Form0.unload();
 

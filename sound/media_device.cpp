@@ -26,8 +26,8 @@ void prepare_media_device(std::vector<std::string> files) {
     if (!installed) synth_device().prepare(std::move(files));
 }
 
-void finish_preparing_media_device() {
-    if (!installed) synth_device().finish_preparing();
+bool media_device_prepared(std::chrono::milliseconds wait) {
+    return installed || synth_device().prepared(wait);
 }
 
 void set_media_device(MediaDevice* device) {

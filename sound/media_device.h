@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ void set_media_device(MediaDevice* device);
 // Lets the device load in the background what the given sound files need, while
 // start-up goes on.
 void prepare_media_device(std::vector<std::string> files);
-// Returns once that load is done.
-void finish_preparing_media_device();
+// Whether that load is done, after waiting for it at most the given time.
+bool media_device_prepared(std::chrono::milliseconds wait);
 
 } // namespace sound

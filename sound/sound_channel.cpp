@@ -1,5 +1,6 @@
 #include "sound/sound_channel.h"
 
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr double UNKNOWN_LENGTH_WAIT_MS = 10000;
 constexpr double WAIT_MARGIN_MS = 1000;
+constexpr std::chrono::milliseconds PREPARED_POLL{5};
 
 // When the piece now open started, for the bound on waits.
 double piece_started_ms = 0;
@@ -97,6 +99,12 @@ void prepare_sound_channel() {
          {&bgm_title, &bgm_ending, &bgm_gameover, &se_crash, &se_slide, &bgm_clear})
         files.push_back(sound_path(*name));
     sound::prepare_media_device(std::move(files));
+}
+
+void finish_preparing_sound_channel() {
+    // The windows go on answering: a close request or a signal still ends the game at once.
+    while (!sound::media_device_prepared(PREPARED_POLL))
+        platform::pump_events();
 }
 
 void wait_for_piece_end() {

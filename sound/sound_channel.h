@@ -19,6 +19,8 @@ void sound_ctl(int16_t mode, const std::string& name);
 // Lets the device get ready in the background for every name of the sound-name table,
 // so that no piece waits for it.
 void prepare_sound_channel();
+// Pumps events until the device is ready.
+void finish_preparing_sound_channel();
 
 // Pumps events until the current piece has ended. Bounded by the piece's own length
 // plus a second (ten seconds when unknown), so a device that never reports the end

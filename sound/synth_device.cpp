@@ -168,8 +168,8 @@ void SynthDevice::prepare(std::vector<std::string> pieces) {
         loading_ = std::async(std::launch::async, load_synth, std::move(pieces));
 }
 
-void SynthDevice::finish_preparing() {
-    if (loading_.valid()) loading_.wait();
+bool SynthDevice::prepared(std::chrono::milliseconds wait) {
+    return !loading_.valid() || loading_.wait_for(wait) == std::future_status::ready;
 }
 
 MidiSynth* SynthDevice::midi_synth(const std::string& piece) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
@@ -35,8 +36,8 @@ class SynthDevice : public MediaDevice {
     // Starts loading the soundfont in the background, with the samples that the given
     // pieces use, so that no piece waits for it.
     void prepare(std::vector<std::string> pieces);
-    // Returns once that load is done.
-    void finish_preparing();
+    // Whether that load is done, after waiting for it at most the given time.
+    bool prepared(std::chrono::milliseconds wait);
 
   private:
     enum class Position { at_start, running, paused };
