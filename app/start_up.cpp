@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/game_parts.h"
 #include "app/game_state.h"
 #include "platform/instance_lock.h"
 #include "platform/program.h"
@@ -43,6 +44,7 @@ void Main() {
         platform::show_message_box(MESSAGE_CAPTION, "すでに起動しています。");
         platform::end_program(0);
     }
+    refuse_missing_parts();
     // The audio device opens once, before anything can play.
     if (sound::open_audio()) prepare_sound_channel();
     platform::at_program_end(sound::close_audio);

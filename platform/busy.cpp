@@ -4,9 +4,22 @@
 
 namespace platform {
 
+namespace {
+
+double simulated_unit_ms = 0;
+
+} // namespace
+
+void set_simulated_unit_cost(double ms) {
+    simulated_unit_ms = ms;
+}
+
 void spend(int units) {
     static volatile unsigned sink = 0;
-    if (simulated_time()) return;
+    if (simulated_time()) {
+        if (simulated_unit_ms > 0) advance_simulated_time(now_ms() + units * simulated_unit_ms);
+        return;
+    }
     for (int i = 0; i < units; ++i)
         sink = sink + 1;
 }

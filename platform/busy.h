@@ -4,6 +4,9 @@ namespace platform {
 
 // Burns CPU time in units of about a nanosecond each. It lives in its own file and works
 // on a volatile counter, so the optimiser can never drop a busy pause as dead work.
+// In simulated time it spends no CPU; the clock moves by units times the simulated cost
+// of a unit, which is 0 unless a test models a slow machine.
 void spend(int units);
+void set_simulated_unit_cost(double ms);
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/event_pump.h"
 
 #include "platform/clock.h"
+#include "platform/program.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 
@@ -54,8 +55,12 @@ void dispatch(const SDL_Event& e) {
         }
         break;
     case SDL_QUIT:
-        // The session or a signal asks the program to end.
-        close_request(Window::closable());
+        // The session or a signal asks the program to end. Before the game window can
+        // take the request (the start-up wait), there is nothing to stop: end at once.
+        if (Window* w = Window::closable())
+            close_request(w);
+        else
+            end_program(0);
         break;
     default:
         break;
@@ -129,6 +134,11 @@ bool pump_once() {
 
 void pump_events() {
     pump_once();
+}
+
+void pump_pending_events() {
+    dispatch_pending();
+    run_due_timers();
 }
 
 void pump_events_waiting() {

@@ -5,6 +5,10 @@ namespace platform {
 // Runs the handler of every pending event and due timer, then returns.
 void pump_events();
 
+// Runs the handlers of the events and ticks already pending, and never waits: in
+// simulated time the clock does not move either.
+void pump_pending_events();
+
 // Pumps events as pump_events does; when nothing was pending, first sleeps until the
 // next event or due tick, so that a wait inside a handler does not burn a core.
 void pump_events_waiting();

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -21,6 +22,7 @@ std::string substitute(const std::string& family) {
 struct FontFile {
     std::string path;
     int index = 0;
+    std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> characters{nullptr, FcCharSetDestroy};
 };
 
 FontFile match(const std::string& family) {
@@ -38,6 +40,9 @@ FontFile match(const std::string& family) {
     if (FcPatternGetString(best, FC_FILE, 0, &file) == FcResultMatch && file)
         found.path = reinterpret_cast<const char*>(file);
     FcPatternGetInteger(best, FC_INDEX, 0, &found.index);
+    FcCharSet* characters = nullptr;
+    if (FcPatternGetCharSet(best, FC_CHARSET, 0, &characters) == FcResultMatch && characters)
+        found.characters.reset(FcCharSetCopy(characters));
     FcPatternDestroy(best);
     return found;
 }
@@ -46,6 +51,21 @@ FontFile match(const std::string& family) {
 
 std::string font_file(const std::string& family) {
     return match(substitute(family)).path;
+}
+
+bool font_covers(const std::string& family, const std::string& text) {
+    const FontFile file = match(substitute(family));
+    if (file.path.empty() || !file.characters) return false;
+    const auto* bytes = reinterpret_cast<const FcChar8*>(text.data());
+    int left = static_cast<int>(text.size());
+    while (left > 0) {
+        FcChar32 character = 0;
+        const int used = FcUtf8ToUcs4(bytes, &character, left);
+        if (used <= 0 || !FcCharSetHasChar(file.characters.get(), character)) return false;
+        bytes += used;
+        left -= used;
+    }
+    return true;
 }
 
 TTF_Font* font(const std::string& family, double points) {

@@ -18,4 +18,8 @@ TTF_Font* font(const std::string& family, double points);
 // The file fontconfig gives for a family, after our own substitutions.
 std::string font_file(const std::string& family);
 
+// Whether the font that a family resolves to (maybe a stand-in) has every character of a
+// UTF-8 text.
+bool font_covers(const std::string& family, const std::string& text);
+
 } // namespace platform

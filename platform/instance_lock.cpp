@@ -1,51 +1,100 @@
 #include "platform/instance_lock.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace platform {
 
 namespace {
 
-// The user's own runtime folder; the cache folder where there is none. Never a shared
-// world-writable folder, where another user could hold the lock.
-std::string lock_folder() {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) return runtime;
-    std::string cache;
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) {
-        cache = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home) {
-        cache = std::string(home) + "/.cache";
-    } else {
-        return "";
+constexpr const char* LOCK_NAME = "lanzette.lock";
+
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string home_folder() {
+    if (std::string home = variable("HOME"); !home.empty()) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
+}
+
+// Makes the folders on the way to path that are missing, private to the user.
+void make_folders_for(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1))
+        mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
+// A file in a shared folder could be anyone's: it must be a plain file, ours, private.
+bool ours_alone(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == getuid() &&
+           (st.st_mode & 077) == 0;
+}
+
+int open_lock_file(const LockPlace& place) {
+    const int flags = O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    int fd = open(place.path.c_str(), flags, 0600);
+    if (fd < 0 && place.make_folder) {
+        make_folders_for(place.path);
+        fd = open(place.path.c_str(), flags, 0600);
     }
-    mkdir(cache.c_str(), 0700);
-    cache += "/lanzette";
-    mkdir(cache.c_str(), 0700);
-    return cache;
+    if (fd >= 0 && !ours_alone(fd)) {
+        close(fd);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
 
-bool another_instance_running() {
-    static int held = -1;
-    if (held >= 0) return false;
-    std::string folder = lock_folder();
-    if (folder.empty()) return false;
-    std::string path = folder + "/lanzette.lock";
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        close(fd);
-        return true;
+std::vector<LockPlace> instance_lock_places() {
+    std::vector<LockPlace> places;
+    if (std::string runtime = variable("XDG_RUNTIME_DIR"); !runtime.empty())
+        places.push_back({runtime + "/" + LOCK_NAME, false});
+    std::string cache = variable("XDG_CACHE_HOME");
+    if (cache.empty() && !home_folder().empty()) cache = home_folder() + "/.cache";
+    if (!cache.empty()) places.push_back({cache + "/lanzette/" + LOCK_NAME, true});
+    std::string temp = variable("TMPDIR");
+    if (temp.empty()) temp = "/tmp";
+    places.push_back({temp + "/lanzette-" + std::to_string(getuid()) + ".lock", false});
+    return places;
+}
+
+InstanceLock take_instance_lock(const std::vector<LockPlace>& places) {
+    InstanceLock lock;
+    for (const LockPlace& place : places) {
+        const int fd = open_lock_file(place);
+        if (fd < 0) continue;
+        lock.path = place.path;
+        if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            close(fd);
+            lock.state = LockState::held_elsewhere;
+            return lock;
+        }
+        lock.state = LockState::taken;
+        lock.fd = fd;
+        return lock;
     }
-    held = fd;
-    return false;
+    return lock;
+}
+
+bool another_instance_running() {
+    static bool held = false;
+    if (held) return false;
+    const InstanceLock lock = take_instance_lock(instance_lock_places());
+    if (lock.state == LockState::unavailable)
+        std::fprintf(stderr, "lanzette: no place for the one-instance lock; running without it\n");
+    held = lock.state == LockState::taken;
+    return lock.state == LockState::held_elsewhere;
 }
 
 } // namespace platform

@@ -2,8 +2,13 @@
 
 #include <SDL.h>
 
+#include <langinfo.h>
+
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -15,6 +20,40 @@ std::vector<void (*)()>& cleanups() {
     return all;
 }
 
+bool environment_locale_is_utf8() {
+    const char* current = std::setlocale(LC_CTYPE, nullptr);
+    const std::string keep = current ? current : "C";
+    const bool utf8 =
+        std::setlocale(LC_CTYPE, "") && std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_CTYPE, keep.c_str());
+    return utf8;
+}
+
+// The box draws our UTF-8 text in the environment's locale and draws none in another
+// character set; for its lifetime the environment says UTF-8.
+class Utf8Environment {
+  public:
+    Utf8Environment() {
+        if (environment_locale_is_utf8()) return;
+        if (const char* all = std::getenv("LC_ALL")) saved_ = all;
+        changed_ = true;
+        setenv("LC_ALL", "C.UTF-8", 1);
+    }
+    ~Utf8Environment() {
+        if (!changed_) return;
+        if (saved_)
+            setenv("LC_ALL", saved_->c_str(), 1);
+        else
+            unsetenv("LC_ALL");
+    }
+    Utf8Environment(const Utf8Environment&) = delete;
+    Utf8Environment& operator=(const Utf8Environment&) = delete;
+
+  private:
+    bool changed_ = false;
+    std::optional<std::string> saved_;
+};
+
 } // namespace
 
 std::string program_folder() {
@@ -25,9 +64,11 @@ std::string program_folder() {
 }
 
 void show_message_box(const std::string& caption, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
-                                 nullptr) != 0)
-        std::fprintf(stderr, "%s: %s (%s)\n", caption.c_str(), text.c_str(), SDL_GetError());
+    // Also for a player who started the game from a terminal, or has no display.
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
+    Utf8Environment utf8;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
 }
 
 void at_program_end(void (*cleanup)()) {

@@ -7,7 +7,8 @@ namespace platform {
 // The folder that holds the running program, as SDL gives it: ending in "/".
 std::string program_folder();
 
-// A modal message box with one OK button; returns when the player closes it.
+// A modal message box with one OK button, readable in any locale; returns when the
+// player closes it. The text also goes to standard error.
 void show_message_box(const std::string& caption, const std::string& text);
 
 // Ends the program at once: windows and audio go, no further event runs.

@@ -29,6 +29,12 @@ bool Surface::load_picture(const std::string& path) {
     return true;
 }
 
+bool picture_readable(const std::string& path) {
+    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+    SDL_FreeSurface(loaded);
+    return loaded != nullptr;
+}
+
 Color Surface::pixel(int x, int y) const {
     if (!image_ || x < 0 || y < 0 || x >= image_->w || y >= image_->h) return back_color_;
     auto* row = static_cast<const uint8_t*>(image_->pixels) + y * image_->pitch;

@@ -30,4 +30,7 @@ class Surface : public Control {
     SDL_Surface* image_ = nullptr;
 };
 
+// Whether a picture file can be read as a surface's picture.
+bool picture_readable(const std::string& path);
+
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +18,8 @@ void init_video() {
         std::fprintf(stderr, "lanzette: cannot start video: %s\n", SDL_GetError());
         std::exit(1);
     }
+    // SDL turns SIGINT and SIGTERM into a quit request; a hang-up asks for the same.
+    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     // Without a display SDL falls back to drawing nowhere; a game nobody can see must not
     // run on. Tests ask for the headless drivers by name.
     std::string driver = SDL_GetCurrentVideoDriver();

@@ -2,6 +2,7 @@
 
 #include "platform/metrics.h"
 #include "platform/video.h"
+#include "platform/window_title.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +86,7 @@ void Window::load() {
     if (frame_ == Frame::none) flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR;
     sdl_ = SDL_CreateWindow(caption_.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                             inner_width(), inner_height(), flags);
+    set_legacy_window_title(sdl_, caption_);
     loaded_ = true;
     if (icon_) SDL_SetWindowIcon(sdl_, icon_);
     if (on_load) on_load();

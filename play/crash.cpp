@@ -22,12 +22,10 @@ void draw_crash_tile(double column, int row) {
     platform::bit_blt(Pic_game, 16 * static_cast<int>(column), 16 * row, 16, 16, Picture3[4], 0, 0);
 }
 
-void draw_ray(float angle, double column_offset_rows, int row, bool upward) {
+void draw_ray(float angle, double rows_from_arrow, int row) {
     double t = std::tan(static_cast<double>(angle));
     if (t == 0) return; // a ray at angle 0 has no column
-    double column = upward ? std::floor(pos_x + column_offset_rows / t)
-                           : std::floor(column_offset_rows / t + pos_x);
-    draw_crash_tile(column, row);
+    draw_crash_tile(std::floor(pos_x + rows_from_arrow / t), row);
 }
 
 void crash_delay() {
@@ -56,10 +54,10 @@ void crash_sequence() {
 
     for (int step = 1; step <= 32; ++step) {
         for (int ray = 1; ray <= 2; ++ray)
-            if (upper_row > 0) draw_ray(angle[ray], pos_y - upper_row, upper_row, true);
+            if (upper_row > 0) draw_ray(angle[ray], pos_y - upper_row, upper_row);
         upper_row = static_cast<int16_t>(upper_row - 1);
         for (int ray = 3; ray <= 4; ++ray)
-            draw_ray(angle[ray], lower_row - pos_y, lower_row, false);
+            draw_ray(angle[ray], lower_row - pos_y, lower_row);
         lower_row = static_cast<int16_t>(lower_row + 1);
         Pic_game.refresh();
         crash_delay();

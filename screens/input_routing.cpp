@@ -9,13 +9,8 @@ namespace lanzette {
 
 void route_game_window_events() {
     GameWindowHandlers h{};
-    // A press while start_stage still waits for its slide sound is dropped, never queued.
-    h.press_title = [] {
-        if (!stage_starting()) start_stage();
-    };
-    h.press_clear = [] {
-        if (!stage_starting()) clear_next();
-    };
+    h.press_title = start_stage;
+    h.press_clear = clear_next;
     h.press_gameover = show_title;
     h.press_ending = show_title;
     h.press_board = begin_advance;

@@ -12,16 +12,6 @@
 
 namespace lanzette {
 
-namespace {
-
-bool starting = false;
-
-} // namespace
-
-bool stage_starting() {
-    return starting;
-}
-
 void show_title() {
     Form1.show();
     set_bounds(Pic_title, 640, 512, 0, 0);
@@ -38,7 +28,6 @@ void show_title() {
 }
 
 void start_stage() {
-    starting = true;
     advancing = false;
     platform::stretch_blt(Pic_game_sub, 0, 0, 640, 512, Pic_game, 0, 0, 640, 512);
     draw_stage(stage_no);
@@ -51,7 +40,6 @@ void start_stage() {
     bgm_loop = true;
     sound_ctl(SND_OPEN_PLAY, stage_bgm[stage_no]);
     stage_live = true;
-    starting = false;
 }
 
 void stage_clear() {

@@ -11,7 +11,4 @@ void clear_next();
 // The close request of the game window: the music stops and the program ends.
 void close_request();
 
-// Whether start_stage is under way (its slide's wait pumps events).
-bool stage_starting();
-
 } // namespace lanzette

@@ -7,7 +7,7 @@
 
 namespace lanzette {
 
-void slide_in(const int16_t& kind) {
+void slide_in(int16_t kind) {
     sound_ctl(SND_STOP, "");
     bgm_loop = false;
     sound_ctl(SND_OPEN_PLAY, se_slide);

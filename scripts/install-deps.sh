@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libfluidsynth-dev libfontconfig-dev fonts-ipafont-gothic fonts-urw-base35
+          libfluidsynth-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-urw-base35
           timgm6mb-soundfont)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev xvfb xdotool imagemagick desktop-file-utils appstream dpkg-dev)

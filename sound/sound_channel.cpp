@@ -18,9 +18,6 @@ constexpr double UNKNOWN_LENGTH_WAIT_MS = 10000;
 constexpr double WAIT_MARGIN_MS = 1000;
 constexpr std::chrono::milliseconds PREPARED_POLL{5};
 
-// When the piece now open started, for the bound on waits.
-double piece_started_ms = 0;
-
 std::string sound_path(const std::string& name) {
     return app_path + "sound/" + name;
 }
@@ -36,7 +33,6 @@ void open_play(const std::string& name) {
     }
     bgm_open = true;
     bgm_playing = true;
-    piece_started_ms = platform::now_ms();
 }
 
 void stop() {
@@ -63,7 +59,6 @@ void poll() {
         device.execute("seek bgm to start");
         device.execute("play bgm notify");
         bgm_playing = true;
-        piece_started_ms = platform::now_ms();
     }
 }
 
@@ -108,9 +103,14 @@ void finish_preparing_sound_channel() {
 }
 
 void wait_for_piece_end() {
-    double length = sound::media_device().piece_length_seconds();
-    double limit = length >= 0 ? length * 1000 + WAIT_MARGIN_MS : UNKNOWN_LENGTH_WAIT_MS;
-    while (bgm_playing && platform::now_ms() - piece_started_ms < limit)
+    const double length = sound::media_device().piece_length_seconds();
+    const double limit = length >= 0 ? length * 1000 + WAIT_MARGIN_MS : UNKNOWN_LENGTH_WAIT_MS;
+    // The bound counts from here, not from the piece's start: a slow slide or crash effect
+    // can outlast the piece, and the presses made meanwhile must still be handled here,
+    // while the stage is not live, so the wait always pumps once.
+    const double started = platform::now_ms();
+    platform::pump_pending_events();
+    while (bgm_playing && platform::now_ms() - started < limit)
         platform::pump_events_waiting();
 }
 

@@ -22,9 +22,9 @@ void prepare_sound_channel();
 // Pumps events until the device is ready.
 void finish_preparing_sound_channel();
 
-// Pumps events until the current piece has ended. Bounded by the piece's own length
-// plus a second (ten seconds when unknown), so a device that never reports the end
-// cannot hang the game.
+// Pumps events, at least once, until the current piece has ended. Bounded by the piece's
+// own length plus a second (ten seconds when unknown) from the start of the wait, so a
+// device that never reports the end cannot hang the game.
 void wait_for_piece_end();
 
 } // namespace lanzette

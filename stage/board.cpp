@@ -10,7 +10,7 @@ void prep_tile(int16_t tile, int16_t source) {
     platform::stretch_blt(Picture3[tile], 0, 0, 16, 16, Picture2[source], 0, 0, 17, 17);
 }
 
-void draw_stage(const int16_t& stage) {
+void draw_stage(int16_t stage) {
     for (int y = 1; y <= BOARD_ROWS; ++y) {
         for (int x = 1; x <= BOARD_COLUMNS; ++x) {
             int16_t c = stage_map[y][x][stage];

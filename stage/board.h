@@ -8,6 +8,6 @@ namespace lanzette {
 void prep_tile(int16_t tile, int16_t source);
 
 // Paints the 40 x 32 cells of a stage onto the board and puts the arrow on its start.
-void draw_stage(const int16_t& stage);
+void draw_stage(int16_t stage);
 
 } // namespace lanzette

@@ -2,67 +2,74 @@
 
 #include <iconv.h>
 
-#include <stdexcept>
-
 namespace lanzette {
 namespace {
 
-constexpr std::size_t LONGEST_CHARACTER = 2;
 constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 
-class Cp932Converter {
-  public:
-    Cp932Converter() : cd_(iconv_open("UTF-8", "CP932")) {
-        if (cd_ == reinterpret_cast<iconv_t>(-1))
-            throw std::runtime_error("the C library cannot convert CP932");
-    }
-    ~Cp932Converter() { iconv_close(cd_); }
-    Cp932Converter(const Cp932Converter&) = delete;
-    Cp932Converter& operator=(const Cp932Converter&) = delete;
+const iconv_t NO_CONVERTER = reinterpret_cast<iconv_t>(-1);
 
-    // True when the bytes are exactly one whole character. iconv gets exactly these bytes, so it
-    // never reads past the end of the text.
-    bool convert(std::string_view bytes, std::string& utf8) {
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        char* in = const_cast<char*>(bytes.data());
-        std::size_t in_left = bytes.size();
-        char out[8];
-        char* out_at = out;
-        std::size_t out_left = sizeof out;
-        if (iconv(cd_, &in, &in_left, &out_at, &out_left) == static_cast<std::size_t>(-1) ||
-            in_left != 0)
-            return false;
-        utf8.assign(out, out_at);
-        return true;
-    }
+iconv_t converter() {
+    static const iconv_t cd = iconv_open("UTF-8", "CP932");
+    return cd;
+}
 
-  private:
-    iconv_t cd_;
-};
+bool is_lead_byte(unsigned char byte) {
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+bool is_trail_byte(unsigned char byte) {
+    return (byte >= 0x40 && byte <= 0x7E) || (byte >= 0x80 && byte <= 0xFC);
+}
+
+// The character as UTF-8. iconv gets exactly its bytes, so it never reads past the end of the
+// text.
+std::string to_utf8(std::string_view character) {
+    const iconv_t cd = converter();
+    if (cd == NO_CONVERTER) return std::string(REPLACEMENT_CHARACTER);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(character.data());
+    std::size_t in_left = character.size();
+    char out[8];
+    char* out_at = out;
+    std::size_t out_left = sizeof out;
+    if (iconv(cd, &in, &in_left, &out_at, &out_left) == static_cast<std::size_t>(-1) ||
+        in_left != 0)
+        return std::string(REPLACEMENT_CHARACTER);
+    return std::string(out, out_at);
+}
 
 } // namespace
 
+bool cp932_converter_available() {
+    return converter() != NO_CONVERTER;
+}
+
+std::size_t cp932_character_size(std::string_view bytes) {
+    if (bytes.empty()) return 0;
+    return bytes.size() >= 2 && is_lead_byte(static_cast<unsigned char>(bytes[0])) &&
+                   is_trail_byte(static_cast<unsigned char>(bytes[1]))
+               ? 2
+               : 1;
+}
+
+std::size_t count_cp932_characters(std::string_view bytes) {
+    std::size_t count = 0;
+    const std::size_t last = bytes.size() - 1;
+    for (std::size_t at = 0; at < bytes.size(); ++count) {
+        const bool pair = at < last && is_lead_byte(static_cast<unsigned char>(bytes[at])) &&
+                          is_trail_byte(static_cast<unsigned char>(bytes[at + 1]));
+        at += pair ? 2 : 1;
+    }
+    return count;
+}
+
 std::vector<std::string> decode_cp932(std::string_view bytes) {
-    Cp932Converter converter;
     std::vector<std::string> characters;
-    std::string utf8;
-    std::size_t at = 0;
-    while (at < bytes.size()) {
-        std::size_t taken = 0;
-        for (std::size_t length = 1; length <= LONGEST_CHARACTER && at + length <= bytes.size();
-             ++length) {
-            if (converter.convert(bytes.substr(at, length), utf8)) {
-                taken = length;
-                break;
-            }
-        }
-        if (taken == 0) {
-            characters.emplace_back(REPLACEMENT_CHARACTER);
-            taken = 1;
-        } else {
-            characters.push_back(utf8);
-        }
-        at += taken;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t size = cp932_character_size(bytes.substr(at));
+        characters.push_back(to_utf8(bytes.substr(at, size)));
+        at += size;
     }
     return characters;
 }

@@ -1,9 +1,12 @@
 #include "stage/load_stages.h"
 
 #include <filesystem>
+#include <string>
 
 #include "app/game_state.h"
+#include "app/start_up.h"
 #include "platform/program.h"
+#include "stage/cp932.h"
 #include "stage/stage_file.h"
 
 namespace lanzette {
@@ -11,24 +14,102 @@ namespace {
 
 constexpr const char* STAGE_FILE_NAME = "lumodat.dat";
 
+const char* fault_text(StageFileFault fault) {
+    switch (fault) {
+    case StageFileFault::none:
+        break;
+    case StageFileFault::missing:
+        return "ファイルがありません。";
+    case StageFileFault::no_permission:
+        return "読む権限がありません。";
+    case StageFileFault::directory:
+        return "フォルダで、ファイルではありません。";
+    case StageFileFault::fifo:
+        return "名前付きパイプ (FIFO) で、通常のファイルではありません。";
+    case StageFileFault::device:
+        return "デバイスで、通常のファイルではありません。";
+    case StageFileFault::not_regular:
+        return "通常のファイルではありません。";
+    case StageFileFault::too_large:
+        return "16 MiB より大きく、ステージファイルではありません。";
+    case StageFileFault::read_error:
+        return "読み込みに失敗しました。";
+    }
+    return "";
+}
+
 std::string current_folder() {
     std::error_code error;
     return std::filesystem::current_path(error).string() + "/";
 }
 
+// The path as the player would type it to the checker, from any folder.
+std::string real_path(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path real =
+        std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    return error ? path : real.string();
+}
+
+[[noreturn]] void stop(const std::string& text) {
+    platform::show_message_box(MESSAGE_CAPTION, text);
+    platform::end_program(1);
+}
+
+void require_cp932() {
+    if (!cp932_converter_available())
+        stop("ステージファイルの文字コード CP932 (Shift_JIS) を変換できません。\n"
+             "C ライブラリの文字コード変換 (iconv) に CP932 がありません。");
+}
+
+[[noreturn]] void stop_unreadable_in_both_folders(StageFileFault here, StageFileFault beside) {
+    stop(std::string("ステージファイル ") + STAGE_FILE_NAME + " を読めません。\n探したフォルダ:\n" +
+         current_folder() + "\n" + app_path + "\n今のフォルダ: " + fault_text(here) +
+         "\nプログラムのフォルダ: " + fault_text(beside));
+}
+
+[[noreturn]] void stop_unreadable(const std::string& path, StageFileFault fault) {
+    stop("ステージファイル " + real_path(path) + " を読めません。\n" + fault_text(fault));
+}
+
+// Without a start the arrow stands off the board, where it is neither seen nor stopped.
+void require_starts(const std::string& path) {
+    std::string stages;
+    for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
+        if (start_pos[stage].x != 0) continue;
+        stages += (stages.empty() ? "" : "、") + std::to_string(stage);
+    }
+    if (stages.empty()) return;
+    stop("ステージ " + stages +
+         " にスタートの「Ｓ」がありません。\nステージファイルを確かめるには:\n" +
+         "lanzette-stagecheck " + real_path(path));
+}
+
+void load_bytes(const std::string& path, const std::string& bytes) {
+    read_stages(bytes, stage_map, start_pos);
+    require_starts(path);
+}
+
 } // namespace
 
 void load_stages() {
-    std::optional<std::string> bytes = read_stage_file(STAGE_FILE_NAME);
-    if (!bytes) bytes = read_stage_file(app_path + STAGE_FILE_NAME);
-    if (!bytes) {
-        platform::show_message_box("ランツェット", std::string("ステージファイル ") +
-                                                       STAGE_FILE_NAME +
-                                                       " を読めません。\n探したフォルダ:\n" +
-                                                       current_folder() + "\n" + app_path);
-        platform::end_program(1);
+    require_cp932();
+    std::string path = STAGE_FILE_NAME;
+    StageFileBytes file = read_stage_file(path);
+    if (file.fault != StageFileFault::none) {
+        const StageFileFault here = file.fault;
+        path = app_path + STAGE_FILE_NAME;
+        file = read_stage_file(path);
+        if (file.fault != StageFileFault::none) stop_unreadable_in_both_folders(here, file.fault);
     }
-    read_stages(*bytes, stage_map, start_pos);
+    load_bytes(path, file.bytes);
+}
+
+void load_named_stage_file(const std::string& path) {
+    require_cp932();
+    const StageFileBytes file = read_stage_file(path);
+    if (file.fault != StageFileFault::none) stop_unreadable(path, file.fault);
+    load_bytes(path, file.bytes);
 }
 
 } // namespace lanzette

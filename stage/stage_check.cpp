@@ -108,11 +108,24 @@ std::vector<StageProblem> check_stages(const StageMap& map, const StartTable& st
                                     std::to_string(BOARD_COLUMNS)});
         }
     }
-    if (report.line_count % LINES_PER_BLOCK != 0)
+    if (report.ends_inside_a_block)
         problems.push_back({0, 0, 0,
                             std::to_string(report.line_count) + " lines, not a whole number of " +
                                 std::to_string(LINES_PER_BLOCK) + "-line blocks"});
     return problems;
+}
+
+std::vector<StageProblem> check_encoding(std::string_view bytes) {
+    constexpr std::string_view HINT = "; save it as CP932 (Shift_JIS)";
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        return {{0, 0, 0, "UTF-8 text with a byte-order mark, not CP932" + std::string(HINT)}};
+    for (const std::string_view glyph : {"□", "Ｓ", "☆"}) {
+        if (bytes.find(glyph) != std::string_view::npos)
+            return {{0, 0, 0,
+                     "UTF-8 text (" + std::string(glyph) + " in UTF-8), not CP932" +
+                         std::string(HINT)}};
+    }
+    return {};
 }
 
 std::string describe_problem(const StageProblem& problem) {

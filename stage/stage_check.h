@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_state.h"
@@ -24,6 +25,9 @@ std::vector<StageProblem> check_stage(const StageMap& map, StartPos start, int s
 // The faults of every stage in turn, each with its over-long lines, then those of the file.
 std::vector<StageProblem> check_stages(const StageMap& map, const StartTable& starts,
                                        const StageFileReport& report);
+
+// A file saved as UTF-8 instead of CP932: its byte-order mark, or the UTF-8 forms of □, Ｓ or ☆.
+std::vector<StageProblem> check_encoding(std::string_view bytes);
 
 // "stage N: row R column C: text", or "file: text"; row and column only where the problem has them.
 std::string describe_problem(const StageProblem& problem);

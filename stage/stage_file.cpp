@@ -1,24 +1,94 @@
 #include "stage/stage_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "stage/cp932.h"
 
 namespace lanzette {
 namespace {
 
-// A line ends at CR, CRLF or a lone LF; none of them can be the second byte of a CP932 character.
-std::vector<std::string_view> split_lines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    std::size_t begin = 0;
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
-        if (bytes[at] != '\r' && bytes[at] != '\n') continue;
-        lines.push_back(bytes.substr(begin, at - begin));
-        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
-        begin = at + 1;
+StageFileFault open_fault(int error) {
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+        return StageFileFault::missing;
+    case EACCES:
+    case EPERM:
+        return StageFileFault::no_permission;
+    case ENXIO: // a socket cannot be opened as a file
+        return StageFileFault::not_regular;
+    default:
+        return StageFileFault::read_error;
     }
-    if (begin < bytes.size()) lines.push_back(bytes.substr(begin));
-    return lines;
+}
+
+StageFileFault kind_fault(mode_t mode) {
+    if (S_ISREG(mode)) return StageFileFault::none;
+    if (S_ISDIR(mode)) return StageFileFault::directory;
+    if (S_ISFIFO(mode)) return StageFileFault::fifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return StageFileFault::device;
+    return StageFileFault::not_regular;
+}
+
+StageFileBytes read_open_file(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0) return {StageFileFault::read_error, {}};
+    if (const StageFileFault fault = kind_fault(status.st_mode); fault != StageFileFault::none)
+        return {fault, {}};
+    if (static_cast<std::size_t>(status.st_size) > STAGE_FILE_LIMIT)
+        return {StageFileFault::too_large, {}};
+    StageFileBytes file;
+    file.bytes.reserve(static_cast<std::size_t>(status.st_size));
+    char buffer[65536];
+    // The file may grow while it is read; the limit holds for what is read.
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return {StageFileFault::read_error, {}};
+        if (got == 0) return file;
+        file.bytes.append(buffer, static_cast<std::size_t>(got));
+        if (file.bytes.size() > STAGE_FILE_LIMIT) return {StageFileFault::too_large, {}};
+    }
+}
+
+// The line that begins at `at`; moves `at` past its end. A line ends at CR, CRLF or a lone LF;
+// none of them can be the second byte of a CP932 character.
+std::string_view take_line(std::string_view bytes, std::size_t& at) {
+    std::size_t end = at;
+    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    const std::string_view line = bytes.substr(at, end - at);
+    if (end == bytes.size()) {
+        at = end;
+        return line;
+    }
+    at = end + 1;
+    if (bytes[end] == '\r' && at < bytes.size() && bytes[at] == '\n') ++at;
+    return line;
+}
+
+// How many lines are left when all of them are blank and they do not fill a block: a stray line
+// end, not six empty stages. Nothing (-1) otherwise.
+int stray_blank_lines(std::string_view bytes, std::size_t at) {
+    int count = 0;
+    while (at < bytes.size() && count < LINES_PER_BLOCK) {
+        if (bytes[at] != '\r' && bytes[at] != '\n') return -1;
+        take_line(bytes, at);
+        ++count;
+    }
+    return count < LINES_PER_BLOCK ? count : -1;
+}
+
+// The bytes of the first `characters` characters of the line.
+std::size_t prefix_size(std::string_view line, int characters) {
+    std::size_t size = 0;
+    for (int taken = 0; taken < characters && size < line.size(); ++taken)
+        size += cp932_character_size(line.substr(size));
+    return size;
 }
 
 CellCode cell_code(const std::string& character) {
@@ -30,35 +100,42 @@ CellCode cell_code(const std::string& character) {
 
 } // namespace
 
-std::optional<std::string> read_stage_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes;
-    char buffer[4096];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0)
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) return std::nullopt;
-    return bytes;
+StageFileBytes read_stage_file(const std::string& path) {
+    // Non-blocking, so that a FIFO without a writer is refused instead of waited for.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return {open_fault(errno), {}};
+    StageFileBytes file = read_open_file(fd);
+    close(fd);
+    return file;
 }
 
 StageFileReport read_stages(std::string_view bytes, StageMap& map, StartTable& starts) {
-    const std::vector<std::string_view> lines = split_lines(bytes);
     StageFileReport report;
-    report.line_count = static_cast<int>(lines.size());
-    // Blank lines that do not fill a block are a stray line end, not six empty stages.
-    std::size_t end = lines.size();
-    while (end % LINES_PER_BLOCK != 0 && lines[end - 1].empty())
-        --end;
-    for (std::size_t first = 0; first < end; first += LINES_PER_BLOCK) {
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        if (const int stray = stray_blank_lines(bytes, at); stray >= 0) {
+            report.line_count += stray;
+            break;
+        }
         for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
             for (int row = 1; row <= BOARD_ROWS; ++row) {
-                const std::size_t index = first + (stage - 1) * BOARD_ROWS + (row - 1);
                 // A block cut short by the end of the file reads its missing lines as empty.
+                std::string_view line;
+                if (at < bytes.size()) {
+                    line = take_line(bytes, at);
+                    ++report.line_count;
+                } else {
+                    report.ends_inside_a_block = true;
+                }
+                // Only the first 40 characters are cells; the rest is counted, not decoded.
+                const std::size_t cells_size = prefix_size(line, BOARD_COLUMNS);
                 const std::vector<std::string> characters =
-                    index < end ? decode_cp932(lines[index]) : std::vector<std::string>{};
+                    decode_cp932(line.substr(0, cells_size));
                 const int length = static_cast<int>(characters.size());
-                if (length > BOARD_COLUMNS)
-                    report.long_lines.push_back({static_cast<int>(index + 1), stage, row, length});
+                if (cells_size < line.size())
+                    report.long_lines.push_back({report.line_count, stage, row,
+                                                 length + static_cast<int>(count_cp932_characters(
+                                                              line.substr(cells_size)))});
                 for (int column = 1; column <= BOARD_COLUMNS; ++column) {
                     const CellCode code =
                         column <= length ? cell_code(characters[column - 1]) : CELL_EMPTY;

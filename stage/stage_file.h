@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +14,27 @@ using StartTable = std::array<StartPos, STAGE_COUNT + 1>;
 
 // A block of the file holds the six stages, row by row.
 constexpr int LINES_PER_BLOCK = STAGE_COUNT * BOARD_ROWS;
+
+// Six stages take a few kilobytes; anything near this size is not a stage file.
+constexpr std::size_t STAGE_FILE_LIMIT = 16 * 1024 * 1024;
+
+// Why a stage file cannot be read.
+enum class StageFileFault {
+    none,
+    missing,
+    no_permission,
+    directory,
+    fifo,
+    device,
+    not_regular, // a socket, say
+    too_large,
+    read_error,
+};
+
+struct StageFileBytes {
+    StageFileFault fault = StageFileFault::none;
+    std::string bytes;
+};
 
 // A line with more than 40 characters; those after the 40th are not cells.
 struct LongLine {
@@ -28,11 +49,14 @@ struct LongLine {
 // What reading a stage file saw besides the cells, for the stage checker.
 struct StageFileReport {
     int line_count = 0;
+    // The file ends inside a block, not counting blank lines after the last whole block.
+    bool ends_inside_a_block = false;
     std::vector<LongLine> long_lines;
 };
 
-// The whole content of a file; nothing when it cannot be read.
-std::optional<std::string> read_stage_file(const std::string& path);
+// The whole content of a regular file of at most STAGE_FILE_LIMIT bytes. Never waits for a
+// writer: a FIFO, a device or a directory is refused, not read.
+StageFileBytes read_stage_file(const std::string& path);
 
 // Reads CP932 stage text into map and starts, block by block of 192 lines, the last block winning.
 // Cells and starts that no block reaches keep what they held.

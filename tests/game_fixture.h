@@ -54,6 +54,8 @@ class GameTest : public ::testing::Test {
         for (platform::Surface* s : {&lanzette::Pic_title, &lanzette::Pic_clear,
                                      &lanzette::Pic_gameover, &lanzette::Pic_ending})
             s->set_visible(false);
+        lanzette::Label2.set_visible(false);
+        lanzette::Label3.set_visible(false);
         lanzette::Pic_game.set_visible(true);
         lanzette::Tex_yajirusi.set_visible(false);
         sound::set_media_device(nullptr);

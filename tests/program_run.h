@@ -13,12 +13,16 @@ struct ProgramRun {
     std::vector<std::string> lines;
 };
 
-// Runs a program of the build folder with one argument (none when empty).
-inline ProgramRun run_program(const std::string& program, const std::string& argument) {
-    const std::string command = "'" + std::string(LANZETTE_BUILD_DIR) + "/" + program + "' " +
-                                (argument.empty() ? "" : "'" + argument + "'") + " 2>&1";
+// The shell command that runs a program of the build folder with one argument (none when empty).
+inline std::string program_command(const std::string& program, const std::string& argument) {
+    return "'" + std::string(LANZETTE_BUILD_DIR) + "/" + program + "' " +
+           (argument.empty() ? "" : "'" + argument + "'");
+}
+
+// Runs a shell command, its standard error joined to its output.
+inline ProgramRun run_command(const std::string& command) {
     ProgramRun run;
-    FILE* pipe = popen(command.c_str(), "r");
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return run;
     std::string output;
     char buffer[4096];
@@ -30,4 +34,9 @@ inline ProgramRun run_program(const std::string& program, const std::string& arg
     for (std::string line; std::getline(stream, line);)
         run.lines.push_back(line);
     return run;
+}
+
+// Runs a program of the build folder with one argument (none when empty).
+inline ProgramRun run_program(const std::string& program, const std::string& argument) {
+    return run_command(program_command(program, argument));
 }

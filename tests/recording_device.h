@@ -12,6 +12,7 @@ class RecordingDevice : public sound::MediaDevice {
     std::vector<std::string> log;
     std::vector<std::string> missing;
     int polls_per_piece = 1;
+    double length_seconds = -1;
 
     int send_string(std::string_view command, std::string* reply, int) override {
         log.emplace_back(command);
@@ -42,6 +43,8 @@ class RecordingDevice : public sound::MediaDevice {
     void play_sound(std::string_view path, unsigned flags) override {
         log.push_back("wave " + std::string(path) + " " + std::to_string(flags));
     }
+
+    double piece_length_seconds() const override { return length_seconds; }
 
   private:
     bool open_ = false;

@@ -5,6 +5,7 @@
 #include "screens/slide.h"
 #include "ui/screen_texts.h"
 
+#include "platform/busy.h"
 #include "platform/event_pump.h"
 #include "platform/mouse_input.h"
 
@@ -83,16 +84,41 @@ TEST_F(ScreenFlow, ThePressesOfEveryTextOfTheTitleStartTheGame) {
     }
 }
 
-TEST_F(ScreenFlow, APressDuringTheSlideWaitIsDroppedNotQueued) {
+// On a slow machine the slide's movement outlasts its sound. A press made during the
+// movement lands on the board while the stage is not live yet: it is refused, and its
+// release only turns the arrow.
+TEST_F(ScreenFlow, APressDuringASlideThatOutlastsItsSoundIsRefused) {
     show_title();
-    device.log.clear();
-    device.polls_per_piece = 3;
-    // Queue a second press on the title: it arrives while start_stage waits for its sound.
-    platform::push_mouse_button(Form1, true, 320, 20);
-    start_stage();
-    platform::pump_events();
-    EXPECT_EQ(count("open /game/sound/WAVE21.wav alias bgm"), 1);
-    EXPECT_TRUE(stage_live);
+    for (int16_t kind : {SLIDE_FROM_TITLE, SLIDE_FROM_CLEAR, SLIDE_FROM_CRASH}) {
+        SCOPED_TRACE(kind);
+        if (kind == SLIDE_FROM_CLEAR) {
+            stage_clear();
+            stage_no = 1;
+        }
+        slide_kind = kind;
+        stage_live = false;
+        Timer1.set_enabled(false); // no idle spin to blur the release's turn
+        direction = DIR_UP;
+        device.length_seconds = 0.5;
+        device.polls_per_piece = 1000000;
+        platform::set_simulated_unit_cost(2e-6); // a title slide of about 3.8 s
+        const double before = platform::now_ms();
+        platform::push_mouse_button(Form1, true, 320, 200);
+        platform::push_mouse_button(Form1, false, 320, 200);
+        start_stage();
+        platform::set_simulated_unit_cost(0);
+        EXPECT_GT(platform::now_ms() - before, 3000);
+        EXPECT_TRUE(stage_live);
+        EXPECT_FALSE(advancing);
+        EXPECT_EQ(pos_x, 5);
+        EXPECT_EQ(pos_y, 5);
+        EXPECT_EQ(direction, DIR_RIGHT);
+        EXPECT_EQ(count("open /game/sound/WAVE21.wav alias bgm"), 1);
+        device.log.clear();
+        platform::pump_events(); // nothing of the press is left to handle
+        EXPECT_EQ(pos_y, 5);
+        EXPECT_FALSE(advancing);
+    }
 }
 
 TEST_F(ScreenFlow, AGameOverScreenStaysBehindEverythingAndANewGameStartsFresh) {

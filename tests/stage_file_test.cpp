@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
 
 #include "app/game_state.h"
+#include "program_run.h"
 #include "stage/cp932.h"
 #include "stage/load_stages.h"
 #include "stage/stage_file.h"
@@ -220,6 +227,161 @@ TEST(StageFile, BadBytesKeepTheColumnsAligned) {
     EXPECT_EQ(at(loaded.starts[1]), std::pair(6, 1));
 }
 
+TEST(StageFile, ALeadAndTrailBytePairIsOneColumnEvenWhereNoCharacterIsAssigned) {
+    struct Case {
+        std::string bytes; // put before a wall
+        int wall_column;
+    };
+    const Case cases[] = {
+        {"\x85\x40", 2}, // an unassigned code
+        {"\xEB\x9F", 2}, // another, with a trail byte above 0x7F
+        {"\xFC\xFC", 2}, // the highest lead and trail bytes
+        {"\xF0\x40", 2}, // the user-defined area, which converts
+        {"\x81\x7F", 3}, // 0x7F is no trail byte: two characters
+        {"\x9F\x3F", 3}, // nor is 0x3F
+        {"\xA0\x40", 3}, // 0xA0 leads nothing
+        {"\xEB ", 3},    // a lead byte without a trail byte is one of its own
+    };
+    for (const Case& c : cases) {
+        const Loaded loaded = read(c.bytes + cp932_line("#S") + "\r\n");
+        std::string expected(c.wall_column - 1, '.');
+        EXPECT_EQ(row_picture(loaded.map, 1, 1), padded(expected + "#S")) << c.wall_column;
+        EXPECT_EQ(at(loaded.starts[1]), std::pair(c.wall_column + 1, 1)) << c.wall_column;
+    }
+    EXPECT_EQ(decode_cp932("\x85\x40\x81\xA0"), (std::vector<std::string>{REPLACEMENT, "□"}));
+}
+
+TEST(StageFile, ALongLineIsCountedToItsEndInCharacters) {
+    // Single-byte, double-byte and unassigned characters after the fortieth.
+    std::string tail;
+    for (int i = 0; i < 50000; ++i)
+        tail += "a" + cp932_line("#") + "\x85\x40";
+    std::vector<std::string> lines = walled_block();
+    lines[BOARD_ROWS] = std::string(39, '.') + "S" + tail;
+    lines[BOARD_ROWS + 1] = std::string(40, '#') + "\x81";
+    const Loaded loaded = read(cp932_file(lines));
+    EXPECT_EQ(row_picture(loaded.map, 2, 1), std::string(39, '.') + "S");
+    EXPECT_EQ(at(loaded.starts[2]), std::pair(40, 1));
+    EXPECT_EQ(loaded.report.long_lines,
+              (std::vector<LongLine>{{33, 2, 1, 40 + 3 * 50000}, {34, 2, 2, 41}}));
+}
+
+TEST(StageFile, TheFileEndsInsideABlockOnlyWhenLinesOtherThanBlankOnesFollowTheLastBlock) {
+    struct Case {
+        std::string after; // what follows one whole block
+        bool inside;
+        int lines;
+    };
+    const Case cases[] = {
+        {"", false, 192},
+        {"\r\n\r\n", false, 194},
+        {"\n\r", false, 194},
+        {cp932_line("#") + "\r\n", true, 193},
+        {"\r\n" + cp932_line("#"), true, 194},
+        {cp932_file(walled_block()) + "\r\n", false, 385},
+        {std::string(LINES_PER_BLOCK, '\n'), false, 384}, // a whole block of blank lines is one
+    };
+    for (const Case& c : cases) {
+        const Loaded loaded = read(cp932_file(walled_block()) + c.after);
+        EXPECT_EQ(loaded.report.ends_inside_a_block, c.inside) << c.lines;
+        EXPECT_EQ(loaded.report.line_count, c.lines);
+    }
+    EXPECT_EQ(at(read(cp932_file(walled_block()) + std::string(LINES_PER_BLOCK, '\n')).starts[1]),
+              std::pair(3, 2));
+    EXPECT_EQ(read(cp932_file(walled_block()) + std::string(LINES_PER_BLOCK, '\n')).map[2][3][1],
+              CELL_EMPTY);
+}
+
+// Things that a path can name other than a regular stage file.
+enum class Thing { missing, fifo, device, directory, too_large, socket };
+
+void make(const std::filesystem::path& path, Thing thing) {
+    std::filesystem::remove_all(path);
+    switch (thing) {
+    case Thing::missing:
+        break;
+    case Thing::fifo:
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path;
+        break;
+    case Thing::device:
+        // Empty, so that a reader that takes it for a file fails a test instead of filling memory.
+        std::filesystem::create_symlink("/dev/null", path);
+        break;
+    case Thing::directory:
+        std::filesystem::create_directory(path);
+        break;
+    case Thing::too_large:
+        std::ofstream(path, std::ios::binary) << cp932_file(walled_block());
+        std::filesystem::resize_file(path, STAGE_FILE_LIMIT + 1);
+        break;
+    case Thing::socket: {
+        // A socket's address holds few bytes: bind it by its bare name, from its own folder.
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(path.parent_path());
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, path.filename().c_str());
+        const int bound = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        close(fd);
+        std::filesystem::current_path(previous);
+        ASSERT_EQ(bound, 0) << path;
+        break;
+    }
+    }
+}
+
+std::filesystem::path scratch_folder(const std::string& name) {
+    const std::filesystem::path folder =
+        std::filesystem::path(LANZETTE_BUILD_DIR) / "tests" / "stage_files" / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+TEST(StageFile, OnlyARegularFileOfAtMostSixteenMebibytesIsRead) {
+    const std::filesystem::path folder = scratch_folder("kinds");
+    const std::pair<Thing, StageFileFault> cases[] = {
+        {Thing::missing, StageFileFault::missing},
+        {Thing::fifo, StageFileFault::fifo},
+        {Thing::device, StageFileFault::device},
+        {Thing::directory, StageFileFault::directory},
+        {Thing::too_large, StageFileFault::too_large},
+        {Thing::socket, StageFileFault::not_regular},
+    };
+    // Would a FIFO be opened for reading and waited on, the alarm ends the tests.
+    alarm(20);
+    for (const auto& [thing, fault] : cases) {
+        const std::filesystem::path path = folder / "lumodat.dat";
+        make(path, thing);
+        const StageFileBytes file = read_stage_file(path);
+        EXPECT_EQ(file.fault, fault) << static_cast<int>(thing);
+        EXPECT_TRUE(file.bytes.empty()) << static_cast<int>(thing);
+    }
+    // The device that made a reader run out of memory.
+    std::filesystem::remove(folder / "lumodat.dat");
+    std::filesystem::create_symlink("/dev/zero", folder / "lumodat.dat");
+    EXPECT_EQ(read_stage_file(folder / "lumodat.dat").fault, StageFileFault::device);
+    alarm(0);
+
+    const std::filesystem::path largest = folder / "largest.dat";
+    const std::string block = cp932_file(walled_block());
+    std::ofstream(largest, std::ios::binary) << block;
+    std::filesystem::resize_file(largest, STAGE_FILE_LIMIT);
+    const StageFileBytes file = read_stage_file(largest);
+    EXPECT_EQ(file.fault, StageFileFault::none);
+    ASSERT_EQ(file.bytes.size(), STAGE_FILE_LIMIT);
+    EXPECT_EQ(file.bytes.substr(0, block.size()), block);
+}
+
+TEST(StageFile, AFileWithoutReadPermissionIsNotRead) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    const std::filesystem::path path = scratch_folder("permission") / "lumodat.dat";
+    std::ofstream(path, std::ios::binary) << cp932_file(walled_block());
+    std::filesystem::permissions(path, std::filesystem::perms::none);
+    EXPECT_EQ(read_stage_file(path).fault, StageFileFault::no_permission);
+}
+
 // Random files must read without touching memory outside the buffer or the map; run under
 // AddressSanitizer this catches overreads in the decoder and the line splitter.
 TEST(StageFile, RandomBytesReadSafely) {
@@ -320,6 +482,193 @@ TEST_F(LoadStages, WithoutAFileTheProgramEndsNamingBothFolders) {
     EXPECT_EXIT(load_headless(), ::testing::ExitedWithCode(1),
                 "lumodat\\.dat(.|\n)*" + literally(here().string() + "/\n") +
                     literally(program().string() + "/"));
+}
+
+// Runs the load in a child process that ends with status 0 when stage 1 starts at the given cell,
+// 3 when not. An alarm ends a load that would wait forever.
+[[noreturn]] void load_expecting_start(void (*load)(), std::pair<int, int> start) {
+    alarm(20);
+    load();
+    std::_Exit(at(start_pos[1]) == start ? 0 : 3);
+}
+
+// Runs the load in a child process that can only end by the program's end; no display, so the
+// message goes to standard error instead of waiting for a click.
+[[noreturn]] void load_headless(void (*load)()) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    alarm(20);
+    load();
+    std::_Exit(0);
+}
+
+std::string real(const std::filesystem::path& path) {
+    return std::filesystem::weakly_canonical(path).string();
+}
+
+const char* thing_name(Thing thing) {
+    switch (thing) {
+    case Thing::missing:
+        return "missing";
+    case Thing::fifo:
+        return "fifo";
+    case Thing::device:
+        return "device";
+    case Thing::directory:
+        return "directory";
+    case Thing::too_large:
+        return "too large";
+    case Thing::socket:
+        return "socket";
+    }
+    return "";
+}
+
+// What the player reads for each kind of unreadable stage file.
+const std::pair<Thing, std::string> REASONS[] = {
+    {Thing::missing, "ファイルがありません。"},
+    {Thing::fifo, "名前付きパイプ (FIFO) で、通常のファイルではありません。"},
+    {Thing::device, "デバイスで、通常のファイルではありません。"},
+    {Thing::directory, "フォルダで、ファイルではありません。"},
+    {Thing::too_large, "16 MiB より大きく、ステージファイルではありません。"},
+    {Thing::socket, "通常のファイルではありません。"},
+};
+
+TEST_F(LoadStages, WhatIsNoUsableFileHereFallsBackToTheProgramsFolder) {
+    std::vector<std::string> moved = walled_block();
+    moved[1] = "#......S.#";
+    write(program() / "lumodat.dat", moved);
+    for (const Thing thing :
+         {Thing::fifo, Thing::device, Thing::directory, Thing::too_large, Thing::socket}) {
+        make(here() / "lumodat.dat", thing);
+        EXPECT_EXIT(load_expecting_start(load_stages, {8, 2}), ::testing::ExitedWithCode(0), "")
+            << thing_name(thing);
+    }
+}
+
+TEST_F(LoadStages, WhenNeitherFolderServesTheMessageGivesEachReason) {
+    const std::pair<Thing, Thing> cases[] = {
+        {Thing::fifo, Thing::missing},      {Thing::device, Thing::directory},
+        {Thing::too_large, Thing::fifo},    {Thing::socket, Thing::device},
+        {Thing::missing, Thing::too_large},
+    };
+    const auto reason = [](Thing thing) {
+        for (const auto& [kind, text] : REASONS)
+            if (kind == thing) return text;
+        return std::string();
+    };
+    for (const auto& [mine, programs] : cases) {
+        make(here() / "lumodat.dat", mine);
+        make(program() / "lumodat.dat", programs);
+        EXPECT_EXIT(load_headless(load_stages), ::testing::ExitedWithCode(1),
+                    literally("今のフォルダ: " + reason(mine) +
+                              "\nプログラムのフォルダ: " + reason(programs)))
+            << thing_name(mine) << ", " << thing_name(programs);
+    }
+}
+
+TEST_F(LoadStages, AStageWithoutAStartEndsTheProgramNamingItAndTheChecker) {
+    std::vector<std::string> two_without = walled_block();
+    two_without[BOARD_ROWS + 1] = "#........#";
+    two_without[4 * BOARD_ROWS + 1] = "#........#";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool beside_the_program;
+        std::string stages;
+    };
+    const Case cases[] = {
+        {"empty", "", false, "1、2、3、4、5、6"},
+        {"garbage", "\x12\x80 abc S\r\nxyz\xFF", false, "1、2、3、4、5、6"},
+        {"two without", cp932_file(two_without), false, "2、5"},
+        {"two without, beside the program", cp932_file(two_without), true, "2、5"},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(here() / "lumodat.dat");
+        std::filesystem::remove_all(program() / "lumodat.dat");
+        const std::filesystem::path used =
+            (c.beside_the_program ? program() : here()) / "lumodat.dat";
+        std::ofstream(used, std::ios::binary) << c.bytes;
+        EXPECT_EXIT(load_headless(load_stages), ::testing::ExitedWithCode(1),
+                    literally("ステージ " + c.stages + " にスタートの「Ｓ」がありません。") +
+                        "(.|\n)*" + literally("lanzette-stagecheck " + real(used) + "\n"))
+            << c.name;
+    }
+}
+
+TEST_F(LoadStages, StagesThatKeepAStartFromAnEarlierBlockStillPlay) {
+    std::vector<std::string> second = walled_block();
+    second[BOARD_ROWS + 1] = "#........#";
+    struct Case {
+        const char* name;
+        std::vector<std::string> after; // the lines after a whole block
+    };
+    const Case cases[] = {
+        {"later block", second},
+        {"partial block", {"#*#", "", "#"}},
+        {"blank lines", {"", ""}},
+    };
+    for (const Case& c : cases) {
+        stage_map = {};
+        start_pos = {};
+        std::vector<std::string> lines = walled_block();
+        lines.insert(lines.end(), c.after.begin(), c.after.end());
+        write(here() / "lumodat.dat", lines);
+        load_stages();
+        for (int stage = 1; stage <= STAGE_COUNT; ++stage)
+            EXPECT_EQ(at(start_pos[stage]), std::pair(3, 2)) << c.name << ", stage " << stage;
+    }
+}
+
+TEST_F(LoadStages, ANamedFileIsReadInsteadOfTheOneHere) {
+    write(here() / "lumodat.dat", walled_block());
+    std::vector<std::string> moved = walled_block();
+    moved[1] = "#......S.#";
+    write(program() / "other stages.dat", moved);
+    load_named_stage_file((program() / "other stages.dat").string());
+    EXPECT_EQ(at(start_pos[1]), std::pair(8, 2));
+    EXPECT_EQ(stage_map[2][3][1], CELL_EMPTY);
+}
+
+TEST_F(LoadStages, ANamedFileThatCannotBeReadEndsTheProgramWithoutFallingBack) {
+    write(here() / "lumodat.dat", walled_block());
+    write(program() / "lumodat.dat", walled_block());
+    const std::filesystem::path named = here() / "named.dat";
+    for (const auto& [thing, reason] : REASONS) {
+        make(named, thing);
+        const auto load = [] { load_named_stage_file("named.dat"); };
+        EXPECT_EXIT(load_headless(load), ::testing::ExitedWithCode(1),
+                    literally("ステージファイル " + real(named) + " を読めません。\n" + reason))
+            << thing_name(thing);
+    }
+}
+
+TEST_F(LoadStages, ANamedFileWithoutAStartIsNamedInTheMessage) {
+    std::vector<std::string> lines = walled_block();
+    lines[5 * BOARD_ROWS + 1] = "#........#";
+    write(here() / "named.dat", lines);
+    const auto load = [] { load_named_stage_file("named.dat"); };
+    EXPECT_EXIT(load_headless(load), ::testing::ExitedWithCode(1),
+                literally("ステージ 6 にスタートの「Ｓ」がありません。") + "(.|\n)*" +
+                    literally("lanzette-stagecheck " + real(here() / "named.dat")));
+}
+
+// The real game, preloaded with a stand-in C library that has no CP932 converter.
+TEST(NoCp932Converter, TheGameSaysSoAndEndsWithStatusOne) {
+    const std::filesystem::path folder = scratch_folder("no_cp932");
+    std::filesystem::create_directory(folder / "runtime");
+    std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
+    const ProgramRun run = run_command(
+        "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+        "XDG_RUNTIME_DIR='" + (folder / "runtime").string() + "' LD_PRELOAD='" + NO_CP932_PRELOAD +
+        "' ASAN_OPTIONS=verify_asan_link_order=0 timeout 60 " + program_command("lanzette", ""));
+    EXPECT_EQ(run.status, 1);
+    std::string output;
+    for (const std::string& line : run.lines)
+        output += line + "\n";
+    EXPECT_NE(output.find("ステージファイルの文字コード CP932 (Shift_JIS) を変換できません。"),
+              std::string::npos)
+        << output;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -19,6 +20,8 @@ namespace lanzette {
 namespace {
 
 constexpr int MAP_LINES = STAGE_COUNT * (BOARD_ROWS + 1);
+
+const std::string SHIPPED = std::string(LANZETTE_SOURCE_DIR) + "/assets/lumodat.dat";
 
 using CheckRun = ProgramRun;
 
@@ -41,9 +44,9 @@ std::string fixture(const std::string& name, const std::string& bytes) {
 }
 
 std::string read_bytes(const std::string& path) {
-    const std::optional<std::string> bytes = read_stage_file(path);
-    EXPECT_TRUE(bytes.has_value()) << path;
-    return bytes.value_or("");
+    const StageFileBytes file = read_stage_file(path);
+    EXPECT_EQ(file.fault, StageFileFault::none) << path;
+    return file.bytes;
 }
 
 TEST(StageCheck, ACleanFilePrintsTheStagesAndExitsZero) {
@@ -100,10 +103,106 @@ TEST(StageCheck, ReportsEachProblemWithItsStageRowAndColumn) {
 }
 
 TEST(StageCheck, ReportsALineCountThatIsNoWholeNumberOfBlocks) {
-    const CheckRun run = run_stagecheck(fixture("extra_line", cp932_file(walled_block()) + "\r\n"));
+    std::vector<std::string> lines = walled_block();
+    lines.pop_back();
+    const CheckRun run = run_stagecheck(fixture("missing_line", cp932_file(lines)));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(problems_of(run),
-              std::vector<std::string>{"file: 193 lines, not a whole number of 192-line blocks"});
+              std::vector<std::string>{"file: 191 lines, not a whole number of 192-line blocks"});
+}
+
+// The game ignores blank lines after the last whole block, so the checker does too.
+TEST(StageCheck, BlankLinesAfterTheLastBlockAreNoProblem) {
+    for (const std::string extra : {"\r\n", "\r\n\r\n\r\n", "\n\r", "\r"}) {
+        const CheckRun run =
+            run_stagecheck(fixture("blank_lines", cp932_file(walled_block()) + extra));
+        EXPECT_EQ(run.status, 0) << extra.size();
+        EXPECT_EQ(problems_of(run), std::vector<std::string>{}) << extra.size();
+    }
+}
+
+// The stage drawings with UTF-8 glyphs, as a modern editor saves them.
+std::string utf8_file(const std::vector<std::string>& pictures) {
+    std::string text;
+    for (const std::string& picture : pictures) {
+        for (const char c : picture) {
+            switch (c) {
+            case '#':
+                text += "□";
+                break;
+            case 'S':
+                text += "Ｓ";
+                break;
+            case '*':
+                text += "☆";
+                break;
+            default:
+                text += c;
+            }
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+TEST(StageCheck, ReportsAFileSavedAsUtf8WithAHintToSaveItAsCp932) {
+    std::vector<std::string> only_start_in_utf8 = walled_block();
+    only_start_in_utf8[1] = "#.";
+    const std::pair<std::string, std::string> cases[] = {
+        {"\xEF\xBB\xBF" + cp932_file(walled_block()),
+         "file: UTF-8 text with a byte-order mark, not CP932; save it as CP932 (Shift_JIS)"},
+        {utf8_file(walled_block()),
+         "file: UTF-8 text (□ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
+        {cp932_file(only_start_in_utf8) + utf8_file({"S"}),
+         "file: UTF-8 text (Ｓ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
+        {cp932_file(walled_block()) + utf8_file({"*"}),
+         "file: UTF-8 text (☆ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
+    };
+    for (const auto& [bytes, problem] : cases) {
+        const CheckRun run = run_stagecheck(fixture("utf8", bytes));
+        EXPECT_EQ(run.status, 1) << problem;
+        ASSERT_FALSE(problems_of(run).empty()) << problem;
+        EXPECT_EQ(problems_of(run).back(), problem);
+    }
+}
+
+// A FIFO would have the checker wait forever: timeout ends it then.
+TEST(StageCheck, ExitsTwoForWhatIsNoRegularFileOrTooLarge) {
+    const std::filesystem::path folder =
+        std::filesystem::path(LANZETTE_BUILD_DIR) / "tests" / "fixtures" / "unreadable";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path fifo = folder / "fifo.dat";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::filesystem::path device = folder / "device.dat";
+    std::filesystem::create_symlink("/dev/null", device);
+    const std::filesystem::path large = folder / "large.dat";
+    std::ofstream(large, std::ios::binary) << cp932_file(walled_block());
+    std::filesystem::resize_file(large, STAGE_FILE_LIMIT + 1);
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {fifo, "it is a FIFO (named pipe), not a regular file"},
+        {device, "it is a device, not a regular file"},
+        {large, "it is larger than 16 MiB"},
+        {folder, "it is a directory, not a regular file"},
+        {folder / "missing.dat", "there is no such file"},
+    };
+    for (const auto& [path, reason] : cases) {
+        const CheckRun run =
+            run_command("timeout 20 " + program_command("lanzette-stagecheck", path.string()));
+        EXPECT_EQ(run.status, 2) << path;
+        EXPECT_EQ(run.lines,
+                  (std::vector<std::string>{"lanzette-stagecheck: cannot read " + path.string(),
+                                            "  " + reason}));
+    }
+}
+
+TEST(NoCp932Converter, TheCheckerSaysSoAndEndsWithStatusTwo) {
+    const CheckRun run = run_command("LD_PRELOAD='" + std::string(NO_CP932_PRELOAD) +
+                                     "' ASAN_OPTIONS=verify_asan_link_order=0 " +
+                                     program_command("lanzette-stagecheck", SHIPPED));
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.lines, std::vector<std::string>{
+                             "lanzette-stagecheck: the C library cannot convert CP932 (iconv)"});
 }
 
 TEST(StageCheck, ExitsTwoWhenThereIsNoFileToRead) {
@@ -120,8 +219,6 @@ TEST(StageCheck, ExitsTwoWhenThereIsNoFileToRead) {
         EXPECT_EQ(run.lines[0], message);
     }
 }
-
-const std::string SHIPPED = std::string(LANZETTE_SOURCE_DIR) + "/assets/lumodat.dat";
 
 TEST(ShippedStages, AreClean) {
     const CheckRun run = run_stagecheck(SHIPPED);

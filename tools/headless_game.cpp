@@ -12,7 +12,6 @@
 #include "ui/game_layout.h"
 
 #include <cstdlib>
-#include <optional>
 
 namespace autoplay {
 
@@ -36,8 +35,8 @@ constexpr double CALIBRATION = 1e9;
 } // namespace
 
 bool start_headless_game(const std::string& stage_path) {
-    const std::optional<std::string> bytes = lanzette::read_stage_file(stage_path);
-    if (!bytes) return false;
+    const lanzette::StageFileBytes file = lanzette::read_stage_file(stage_path);
+    if (file.fault != lanzette::StageFileFault::none) return false;
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -52,7 +51,7 @@ bool start_headless_game(const std::string& stage_path) {
     direction = DIR_UP;
     route_game_window_events();
     layout_game_window();
-    read_stages(*bytes, stage_map, start_pos);
+    read_stages(file.bytes, stage_map, start_pos);
     prep_tile(1, 0);
     prep_tile(3, 1);
     prep_tile(4, 2);

@@ -1,6 +1,7 @@
 #include "ui/game_window.h"
 
 #include "app/game_state.h"
+#include "ui/pictures.h"
 
 namespace lanzette {
 
@@ -22,12 +23,11 @@ void load_game_window() {
         tile.set_width(16);
         tile.set_height(16);
     }
-    const char* sources[] = {"wall.bmp", "star.bmp", "splash.bmp"};
     for (int i = 0; i < 3; ++i) {
         Picture2[i].set_visible(false);
-        Picture2[i].load_picture(app_path + "pictures/" + sources[i]);
+        Picture2[i].load_picture(picture_path(PICTURE_FILES[i]));
     }
-    title.load_picture(app_path + "pictures/title.bmp");
+    title.load_picture(picture_path("title.bmp"));
 
     for (int i = 1; i <= 12; ++i) {
         Label1[i].set_visible(i <= 11);
@@ -69,7 +69,7 @@ void load_game_window() {
              &Tex_yajirusi, &Picture3[3], &Picture3[2], &Picture3[1], &Picture3[0], &Pic_game,
              &Picture2[1], &Picture2[0], &Pic_gameover})
         Form1.add_control(*c);
-    Form1.set_icon(app_path + "pictures/icon.bmp");
+    Form1.set_icon(picture_path("icon.bmp"));
 
     Pic_title.on_mouse_down = title.on_mouse_down = [] { call(handlers.press_title); };
     for (auto& label : Label1)

@@ -12,7 +12,7 @@ namespace lanzette {
 platform::Window Form0("Form0", platform::Frame::none, 4500, 1200);
 platform::Timer movewait_timer(1, [] { wait_ticks = wait_ticks + 1; });
 namespace form0 {
-platform::Label Label1(0xFF0000, 0x000000, platform::Align::center, "Century Gothic", 9);
+platform::Label Label1(0xFF0000, 0x000000, platform::Align::center, WAIT_FONT_FAMILY, 9);
 }
 
 void layout_wait_window() {

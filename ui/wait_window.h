@@ -6,6 +6,9 @@
 
 namespace lanzette {
 
+// The wait window's font; where it is missing, any face with Latin letters stands in.
+inline const std::string WAIT_FONT_FAMILY = "Century Gothic";
+
 // The small borderless window that shows while the machine's speed is measured.
 extern platform::Window Form0;
 extern platform::Timer movewait_timer;

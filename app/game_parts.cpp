@@ -1,0 +1,47 @@
+#include "app/game_parts.h"
+
+#include "app/start_up.h"
+#include "platform/font.h"
+#include "platform/program.h"
+#include "platform/surface.h"
+#include "ui/pictures.h"
+#include "ui/wait_window.h"
+
+#include <string>
+
+namespace lanzette {
+
+namespace {
+
+struct NeededFont {
+    std::string family;
+    const char* sample; // characters the font must have
+    const char* package;
+};
+
+// The wait window's face may stand in for any font with Latin letters; the game window's
+// must have the Japanese texts and the arrows.
+const NeededFont NEEDED_FONTS[] = {
+    {WAIT_FONT_FAMILY, "Wait a moment...", "fonts-urw-base35"},
+    {platform::DEFAULT_FONT_FAMILY, "[ランツェット］槍↑→↓←☆", "fonts-ipafont-gothic"},
+};
+
+void refuse(const std::string& text) {
+    platform::show_message_box(MESSAGE_CAPTION, text);
+    platform::end_program(1);
+}
+
+} // namespace
+
+void refuse_missing_parts() {
+    for (const char* file : PICTURE_FILES)
+        if (!platform::picture_readable(picture_path(file)))
+            refuse("画像ファイル " + picture_path(file) + " を読めません。");
+    for (const NeededFont& font : NEEDED_FONTS)
+        if (!platform::font_covers(font.family, font.sample))
+            refuse(std::string("フォント「") + font.family +
+                   "」が見つかりません。\nDebian・Ubuntu では " + font.package +
+                   " パッケージにあります。");
+}
+
+} // namespace lanzette

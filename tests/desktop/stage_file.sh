@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The stage file as a player meets it: a FIFO in the current folder is passed over for the
+# file beside the game, and a stage file without starts is refused with a message box that
+# names the checker, then the game ends with status 1.
+source "$(dirname "$0")/common.bash"
+
+mkfifo "$WORK_DIR/lumodat.dat"
+start_game
+wait_window "$GAME_PID" 640x512 30 >/dev/null || fail "no game window with a FIFO as the stage file here"
+kill "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=""
+
+rm "$WORK_DIR/lumodat.dat"
+: >"$WORK_DIR/lumodat.dat"
+start_game
+box=""
+for _ in $(seq 300); do
+    box=$(xwininfo -root -children | awk '/"ランツェット": \(\)  / { print $1 }' | head -1)
+    [[ -n "$box" ]] && break
+    sleep 0.1
+done
+[[ -n "$box" ]] || fail "no message box for an empty stage file"
+[[ -z "$(wait_window "$GAME_PID" 640x512 1)" ]] || fail "the game window showed with stages without starts"
+sleep 0.5
+shot "$box" "$WORK_DIR/no_starts.png"
+xdotool key --window "$box" Return
+status=0
+for _ in $(seq 50); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end after OK"
+wait "$GAME_PID" || status=$?
+GAME_PID=""
+[[ $status -eq 1 ]] || fail "the game ended with status $status, not 1"
+grep -q "ステージ 1、2、3、4、5、6 にスタートの「Ｓ」がありません。" "$WORK_DIR/game.log" ||
+    fail "no word of the stages without starts on standard error"
+grep -qx "lanzette-stagecheck $WORK_DIR/lumodat.dat" "$WORK_DIR/game.log" ||
+    fail "no checker command for the stage file on standard error"
+echo "stage file: ok"
