@@ -1,5 +1,6 @@
 #include "app/game_parts.h"
 
+#include "app/language.h"
 #include "app/start_up.h"
 #include "platform/font.h"
 #include "platform/program.h"
@@ -27,7 +28,7 @@ const NeededFont NEEDED_FONTS[] = {
 };
 
 void refuse(const std::string& text) {
-    platform::show_message_box(MESSAGE_CAPTION, text);
+    platform::show_message_box(_(MESSAGE_CAPTION), text);
     platform::end_program(1);
 }
 
@@ -36,12 +37,12 @@ void refuse(const std::string& text) {
 void refuse_missing_parts() {
     for (const char* file : PICTURE_FILES)
         if (!platform::picture_readable(picture_path(file)))
-            refuse("画像ファイル " + picture_path(file) + " を読めません。");
+            refuse(fill_in(_("画像ファイル %s を読めません。"), {picture_path(file)}));
     for (const NeededFont& font : NEEDED_FONTS)
         if (!platform::font_covers(font.family, font.sample))
-            refuse(std::string("フォント「") + font.family +
-                   "」が見つかりません。\nDebian・Ubuntu では " + font.package +
-                   " パッケージにあります。");
+            refuse(fill_in(_("フォント「%s」が見つかりません。\nDebian・Ubuntu では %s "
+                             "パッケージにあります。"),
+                           {font.family, font.package}));
 }
 
 } // namespace lanzette

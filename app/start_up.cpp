@@ -41,7 +41,7 @@ void Main() {
     if (app_path.empty() || app_path.back() != '/') app_path += '/';
 
     if (platform::another_instance_running()) {
-        platform::show_message_box(MESSAGE_CAPTION, "すでに起動しています。");
+        platform::show_message_box(_(MESSAGE_CAPTION), _("すでに起動しています。"));
         platform::end_program(0);
     }
     refuse_missing_parts();

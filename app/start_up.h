@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/language.h"
+
 namespace lanzette {
 
 // The program's start: sound names, folder, single instance, speed measurement,
@@ -10,6 +12,6 @@ void Main();
 void fill_sound_names();
 
 // The caption of the game's message boxes.
-inline constexpr const char* MESSAGE_CAPTION = "ランツェット";
+inline constexpr const char* MESSAGE_CAPTION = N_("ランツェット");
 
 } // namespace lanzette

@@ -7,6 +7,12 @@ set(LANZETTE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lanzette)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${LANZETTE_INSTALL_DIR})
 
+# The catalogues go where every program's do; the game finds them from its own folder.
+install(DIRECTORY ${PROJECT_BINARY_DIR}/locale/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})
+file(RELATIVE_PATH catalogues_from_game /${LANZETTE_INSTALL_DIR} /${CMAKE_INSTALL_LOCALEDIR})
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/language.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS LANZETTE_CATALOGUES_FROM_GAME="${catalogues_from_game}")
+
 # A program that reads the files beside itself goes beside them, with a link in bin/.
 function(lanzette_install_beside_assets target)
   install(TARGETS ${target} RUNTIME DESTINATION ${LANZETTE_INSTALL_DIR})

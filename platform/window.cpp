@@ -92,6 +92,13 @@ void Window::load() {
     if (on_load) on_load();
 }
 
+void Window::set_caption(const std::string& caption) {
+    caption_ = caption;
+    if (!sdl_) return;
+    SDL_SetWindowTitle(sdl_, caption_.c_str());
+    set_legacy_window_title(sdl_, caption_);
+}
+
 void Window::show() {
     load();
     if (shown_) return;

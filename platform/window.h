@@ -30,6 +30,7 @@ class Window {
     bool loaded() const { return loaded_; }
     bool is_shown() const { return shown_; }
 
+    void set_caption(const std::string& caption);
     void set_back_color(Color color);
     void set_icon(const std::string& bmp_path);
 

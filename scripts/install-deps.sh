@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libfluidsynth-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-urw-base35
-          timgm6mb-soundfont)
+          timgm6mb-soundfont gettext)
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev xvfb xdotool imagemagick desktop-file-utils appstream dpkg-dev)
 fi

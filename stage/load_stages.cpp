@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_state.h"
+#include "app/language.h"
 #include "app/start_up.h"
 #include "platform/program.h"
 #include "stage/cp932.h"
@@ -19,21 +20,21 @@ const char* fault_text(StageFileFault fault) {
     case StageFileFault::none:
         break;
     case StageFileFault::missing:
-        return "ファイルがありません。";
+        return _("ファイルがありません。");
     case StageFileFault::no_permission:
-        return "読む権限がありません。";
+        return _("読む権限がありません。");
     case StageFileFault::directory:
-        return "フォルダで、ファイルではありません。";
+        return _("フォルダで、ファイルではありません。");
     case StageFileFault::fifo:
-        return "名前付きパイプ (FIFO) で、通常のファイルではありません。";
+        return _("名前付きパイプ (FIFO) で、通常のファイルではありません。");
     case StageFileFault::device:
-        return "デバイスで、通常のファイルではありません。";
+        return _("デバイスで、通常のファイルではありません。");
     case StageFileFault::not_regular:
-        return "通常のファイルではありません。";
+        return _("通常のファイルではありません。");
     case StageFileFault::too_large:
-        return "16 MiB より大きく、ステージファイルではありません。";
+        return _("16 MiB より大きく、ステージファイルではありません。");
     case StageFileFault::read_error:
-        return "読み込みに失敗しました。";
+        return _("読み込みに失敗しました。");
     }
     return "";
 }
@@ -52,24 +53,26 @@ std::string real_path(const std::string& path) {
 }
 
 [[noreturn]] void stop(const std::string& text) {
-    platform::show_message_box(MESSAGE_CAPTION, text);
+    platform::show_message_box(_(MESSAGE_CAPTION), text);
     platform::end_program(1);
 }
 
 void require_cp932() {
     if (!cp932_converter_available())
-        stop("ステージファイルの文字コード CP932 (Shift_JIS) を変換できません。\n"
-             "C ライブラリの文字コード変換 (iconv) に CP932 がありません。");
+        stop(_("ステージファイルの文字コード CP932 (Shift_JIS) を変換できません。\n"
+               "C ライブラリの文字コード変換 (iconv) に CP932 がありません。"));
 }
 
 [[noreturn]] void stop_unreadable_in_both_folders(StageFileFault here, StageFileFault beside) {
-    stop(std::string("ステージファイル ") + STAGE_FILE_NAME + " を読めません。\n探したフォルダ:\n" +
-         current_folder() + "\n" + app_path + "\n今のフォルダ: " + fault_text(here) +
-         "\nプログラムのフォルダ: " + fault_text(beside));
+    stop(fill_in(
+        _("ステージファイル %s を読めません。\n探したフォルダ:\n%s\n%s\n"
+          "今のフォルダ: %s\nプログラムのフォルダ: %s"),
+        {STAGE_FILE_NAME, current_folder(), app_path, fault_text(here), fault_text(beside)}));
 }
 
 [[noreturn]] void stop_unreadable(const std::string& path, StageFileFault fault) {
-    stop("ステージファイル " + real_path(path) + " を読めません。\n" + fault_text(fault));
+    stop(
+        fill_in(_("ステージファイル %s を読めません。\n%s"), {real_path(path), fault_text(fault)}));
 }
 
 // Without a start the arrow stands off the board, where it is neither seen nor stopped.
@@ -77,12 +80,12 @@ void require_starts(const std::string& path) {
     std::string stages;
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         if (start_pos[stage].x != 0) continue;
-        stages += (stages.empty() ? "" : "、") + std::to_string(stage);
+        stages += (stages.empty() ? "" : _("、")) + std::to_string(stage);
     }
     if (stages.empty()) return;
-    stop("ステージ " + stages +
-         " にスタートの「Ｓ」がありません。\nステージファイルを確かめるには:\n" +
-         "lanzette-stagecheck " + real_path(path));
+    stop(fill_in(_("ステージ %s にスタートの「Ｓ」がありません。\nステージファイルを確かめるには:\n"
+                   "lanzette-stagecheck %s"),
+                 {stages, real_path(path)}));
 }
 
 void load_bytes(const std::string& path, const std::string& bytes) {

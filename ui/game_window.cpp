@@ -1,7 +1,10 @@
 #include "ui/game_window.h"
 
 #include "app/game_state.h"
+#include "app/language.h"
+#include "app/start_up.h"
 #include "ui/pictures.h"
+#include "ui/screen_rows.h"
 
 namespace lanzette {
 
@@ -31,18 +34,15 @@ void load_game_window() {
 
     for (int i = 1; i <= 12; ++i) {
         Label1[i].set_visible(i <= 11);
-        Label1[i].set_alignment(i <= 3 || i == 12 ? Align::center : Align::left);
-        Label1[i].set_fore_color(i == 1 ? 0xFF0000 : i == 11 ? 0xC0C0FF : 0xFFFFFF);
+        Label1[i].set_alignment(TITLE_ROWS[i].align);
+        Label1[i].set_fore_color(TITLE_ROWS[i].colour);
         Label1[i].set_caption("Label1");
     }
     Label1[11].set_word_wrap(true);
     for (int i = 1; i <= 13; ++i) {
         Label4[i].set_visible(false);
         Label4[i].set_alignment(Align::center);
-        Label4[i].set_fore_color(i == 1   ? 0xFF0000
-                                 : i == 2 ? 0xFFFFC0
-                                 : i == 7 ? 0x00C0C0
-                                          : 0xE0E0E0);
+        Label4[i].set_fore_color(ENDING_ROWS[i].colour);
         Label4[i].set_caption("Label4");
     }
     for (platform::Label* label : {&Label2, &Label3}) {
@@ -70,6 +70,8 @@ void load_game_window() {
              &Picture2[1], &Picture2[0], &Pic_gameover})
         Form1.add_control(*c);
     Form1.set_icon(picture_path("icon.bmp"));
+    // The window bears the game's name, as its message boxes do, in the player's language.
+    Form1.set_caption(_(MESSAGE_CAPTION));
 
     Pic_title.on_mouse_down = title.on_mouse_down = [] { call(handlers.press_title); };
     for (auto& label : Label1)

@@ -29,7 +29,8 @@ for file in "$program" "$prefix/bin/lanzette-stagecheck"; do
 done
 for file in "$game_dir/lumodat.dat" "$game_dir/pictures/wall.bmp" "$game_dir/sound/junbi.mid" \
     "$prefix/share/applications/$id.desktop" "$prefix/share/metainfo/$id.metainfo.xml" \
-    "$prefix/share/icons/hicolor/32x32/apps/$id.png"; do
+    "$prefix/share/icons/hicolor/32x32/apps/$id.png" \
+    "$prefix/share/locale/en/LC_MESSAGES/lanzette.mo"; do
     [[ -f $file ]] || fail "$file is missing"
 done
 
@@ -40,9 +41,16 @@ appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 # of its own, so a running game does not hold the one-instance lock.
 mkdir "$work/elsewhere" "$work/runtime"
 chmod 700 "$work/runtime"
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/runtime
+(cd "$work/elsewhere" && exec timeout 5 "$prefix/bin/lanzette") &
+first=$!
+# A second start under an English locale says so on standard error, from the installed
+# catalogue, as the message box has no display to show on.
+sleep 2
+env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=en_US.UTF-8 timeout 5 "$prefix/bin/lanzette" \
+    2>"$work/second.log" || true
+grep -q "Lanzette is already running" "$work/second.log" || fail "no English message: $(cat "$work/second.log")"
 status=0
-(cd "$work/elsewhere" &&
-    SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work/runtime \
-        timeout 5 "$prefix/bin/lanzette") || status=$?
+wait "$first" || status=$?
 [[ $status -eq 124 ]] || fail "the installed game stopped with status $status within 5 seconds"
 echo "PASS: the installed game runs"

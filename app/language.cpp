@@ -1,0 +1,105 @@
+#include "app/language.h"
+
+#include "platform/program.h"
+
+#include <libintl.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+
+namespace lanzette {
+
+namespace {
+
+constexpr const char* DOMAIN = "lanzette";
+constexpr const char* SOURCE_LANGUAGE = "ja";
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// "en_GB.UTF-8@euro" speaks "en".
+std::string language_of(std::string_view locale) {
+    return std::string(locale.substr(0, locale.find_first_of("_.@")));
+}
+
+bool available(const std::string& language, const std::string& folder) {
+    if (language == SOURCE_LANGUAGE) return true;
+    if (language.empty()) return false;
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder + language + "/LC_MESSAGES/" + DOMAIN + ".mo",
+                                            error);
+}
+
+// As gettext does it: the locale of messages comes from LC_ALL, LC_MESSAGES or LANG, the
+// first that is set; under the C locale nothing is translated; otherwise LANGUAGE, when
+// set, is a list of languages to try in order before the locale's own.
+std::string environment_language(const std::string& folder) {
+    std::string locale = environment("LC_ALL");
+    if (locale.empty()) locale = environment("LC_MESSAGES");
+    if (locale.empty()) locale = environment("LANG");
+    if (locale.empty() || locale == "C" || locale == "POSIX") return SOURCE_LANGUAGE;
+    std::string list = environment("LANGUAGE");
+    for (std::string_view rest = list; !rest.empty();) {
+        std::size_t colon = rest.find(':');
+        std::string language = language_of(rest.substr(0, colon));
+        if (available(language, folder)) return language;
+        rest = colon == std::string_view::npos ? "" : rest.substr(colon + 1);
+    }
+    if (!list.empty()) return SOURCE_LANGUAGE;
+    std::string language = language_of(locale);
+    return available(language, folder) ? language : SOURCE_LANGUAGE;
+}
+
+} // namespace
+
+std::string catalogue_folder() {
+    std::string game = platform::program_folder();
+    if (!game.empty() && game.back() != '/') game += '/';
+    std::error_code error;
+    if (std::filesystem::is_directory(game + "locale", error)) return game + "locale/";
+    return game + LANZETTE_CATALOGUES_FROM_GAME + "/";
+}
+
+std::string pick_language(const std::string& code, const std::string& folder) {
+    if (code.empty()) return environment_language(folder);
+    return available(code, folder) ? code : SOURCE_LANGUAGE;
+}
+
+void choose_language(const std::string& code, const std::string& folder) {
+    std::string language = pick_language(code, folder);
+    // Only the messages follow the language: numbers, character classes and the rest
+    // stay as the game has always had them. gettext reads LANGUAGE only under a locale
+    // other than C; C.UTF-8 is one that every system has, whatever it generated.
+    if (language == SOURCE_LANGUAGE) {
+        std::setlocale(LC_MESSAGES, "C");
+    } else {
+        setenv("LANGUAGE", language.c_str(), 1);
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    }
+    bindtextdomain(DOMAIN, folder.c_str());
+    bind_textdomain_codeset(DOMAIN, "UTF-8");
+    textdomain(DOMAIN);
+}
+
+std::string fill_in(const std::string& text, std::initializer_list<std::string> values) {
+    std::string filled;
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        std::size_t at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        filled += text.substr(from, at - from) + value;
+        from = at + 2;
+    }
+    return filled + text.substr(from);
+}
+
+const char* _(const char* text) {
+    // gettext gives the catalogue's header for the empty text.
+    return *text ? gettext(text) : text;
+}
+
+} // namespace lanzette

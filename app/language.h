@@ -1,0 +1,32 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+namespace lanzette {
+
+// The folder of the compiled catalogues: beside the program in the build folder, under
+// share/locale once installed.
+std::string catalogue_folder();
+
+// The language that the texts take: code ("ja", "en") when it is not empty, else the
+// environment's, as desktop programs choose theirs; "ja", the game's own, when neither
+// names a language that has a catalogue in folder.
+std::string pick_language(const std::string& code, const std::string& folder);
+
+// Makes every text that the player reads speak the picked language. Start-up calls it
+// once, before any window; code overrides the environment for one run.
+void choose_language(const std::string& code, const std::string& folder = catalogue_folder());
+
+// A player's text in the chosen language; the Japanese source text when it has none.
+const char* _(const char* text);
+
+// text with each "%s" in it replaced by the next of values, in order.
+std::string fill_in(const std::string& text, std::initializer_list<std::string> values);
+
+// Marks a text in a table for translation; the table's reader passes it through _.
+constexpr const char* N_(const char* text) {
+    return text;
+}
+
+} // namespace lanzette

@@ -1,0 +1,240 @@
+#include "game_fixture.h"
+
+#include "app/language.h"
+#include "platform/font.h"
+#include "screens/screen_flow.h"
+#include "ui/screen_rows.h"
+#include "ui/screen_texts.h"
+
+#include <SDL_ttf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+using namespace lanzette;
+
+namespace {
+
+const std::string CATALOGUES = LANZETTE_BUILD_DIR "/locale/";
+const char* const LOCALE_VARIABLES[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+
+// Kana and kanji: what a player who reads no Japanese cannot read.
+bool has_japanese_script(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        unsigned char lead = static_cast<unsigned char>(text[i]);
+        int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k)
+            code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if ((code >= 0x3040 && code <= 0x30FF) || (code >= 0x4E00 && code <= 0x9FFF)) return true;
+        i += length;
+    }
+    return false;
+}
+
+struct Screen {
+    std::string name;
+    std::vector<const platform::Label*> labels;
+};
+
+// The labels of each screen as the player sees it; the clear screen after stage 6.
+std::vector<Screen> screens() {
+    show_title();
+    stage_no = 6;
+    stage_clear();
+    game_over();
+    std::vector<Screen> all{
+        {"title", {}}, {"clear", {&Label2}}, {"game over", {&Label3}}, {"ending", {}}};
+    for (int i = 1; i <= 12; ++i)
+        all[0].labels.push_back(&Label1[i]);
+    for (int i = 1; i <= 13; ++i)
+        all[3].labels.push_back(&Label4[i]);
+    return all;
+}
+
+// Where a label's text stands: its box across, and down as high as its lines.
+SDL_Rect text_area(const platform::Label& label) {
+    TTF_Font* font = platform::font(platform::DEFAULT_FONT_FAMILY, label.font_size());
+    int width = 0;
+    TTF_SizeUTF8(font, label.caption().c_str(), &width, nullptr);
+    EXPECT_LE(width, label.width()) << "cut off across: " << label.caption();
+    EXPECT_LE(TTF_FontHeight(font), label.height()) << "cut off below: " << label.caption();
+    return {label.left(), label.top(), label.width(), TTF_FontHeight(font)};
+}
+
+class Language : public GameTest {
+  protected:
+    std::map<std::string, std::optional<std::string>> saved;
+
+    void SetUp() override {
+        for (const char* name : LOCALE_VARIABLES) {
+            const char* value = std::getenv(name);
+            saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+            unsetenv(name);
+        }
+        GameTest::SetUp();
+    }
+
+    void TearDown() override {
+        for (const auto& [name, value] : saved)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        choose_language("ja", CATALOGUES);
+        layout_game_window();
+        GameTest::TearDown();
+    }
+
+    // Every text of every screen and the message boxes' caption, which the window bears
+    // too, and texts.
+    static std::vector<std::string> all_texts() {
+        std::vector<std::string> texts{
+            _(MESSAGE_CAPTION), _("すでに起動しています。"), stage_file_message(),
+            _("画像ファイル %s を読めません。"),
+            _("フォント「%s」が見つかりません。\nDebian・Ubuntu では %s パッケージにあります。")};
+        for (const Screen& screen : screens())
+            for (const platform::Label* label : screen.labels)
+                texts.push_back(label->caption());
+        return texts;
+    }
+
+    static std::string stage_file_message() {
+        return fill_in(_("ステージファイル %s を読めません。\n探したフォルダ:\n%s\n%s\n"
+                         "今のフォルダ: %s\nプログラムのフォルダ: %s"),
+                       {"lumodat.dat", "/here/", "/game/", _("ファイルがありません。"),
+                        _("ファイルがありません。")});
+    }
+
+    static void set(const std::map<std::string, std::string>& environment) {
+        for (const auto& [name, value] : environment)
+            setenv(name.c_str(), value.c_str(), 1);
+    }
+};
+
+} // namespace
+
+TEST_F(Language, TheEnvironmentChoosesItAsDesktopProgramsDo) {
+    struct Case {
+        std::map<std::string, std::string> environment;
+        std::string code;
+        std::string language;
+    };
+    const Case cases[] = {
+        {{}, "", "ja"},
+        {{{"LANG", "en_US.UTF-8"}}, "", "en"},
+        {{{"LANG", "en_GB"}}, "", "en"},
+        {{{"LANG", "ja_JP.UTF-8"}}, "", "ja"},
+        {{{"LANG", "C"}}, "", "ja"},
+        {{{"LANG", "POSIX"}}, "", "ja"},
+        {{{"LANG", "fr_FR.UTF-8"}}, "", "ja"},
+        {{{"LANG", "en_US.UTF-8"}, {"LC_ALL", "C"}}, "", "ja"},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "en_US.UTF-8"}}, "", "en"},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "en_US.UTF-8"}}, "", "en"},
+        {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "en"}}, "", "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "ja"}}, "", "ja"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr:ja:en"}}, "", "ja"},
+        {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "fr:en_GB"}}, "", "en"},
+        {{{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "fr"}}, "", "ja"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "en"}}, "", "en"},
+        {{{"LANGUAGE", "en"}}, "", "ja"}, // under the C locale gettext reads no LANGUAGE
+        {{{"LANG", "ja_JP.UTF-8"}}, "en", "en"},
+        {{{"LANG", "en_US.UTF-8"}}, "ja", "ja"},
+        {{{"LANG", "en_US.UTF-8"}}, "xx", "ja"},
+    };
+    for (const Case& c : cases) {
+        for (const char* name : LOCALE_VARIABLES)
+            unsetenv(name);
+        set(c.environment);
+        std::string described = "code '" + c.code + "'";
+        for (const auto& [name, value] : c.environment)
+            described += " " + name + "=" + value;
+        EXPECT_EQ(pick_language(c.code, CATALOGUES), c.language) << described;
+    }
+}
+
+TEST_F(Language, JapaneseCAndUnknownLanguagesShowTheGamesOwnTextsByteForByte) {
+    std::vector<std::string> own = all_texts();
+    ASSERT_EQ(own[0], "ランツェット");
+    ASSERT_EQ(own[2],
+              "ステージファイル lumodat.dat を読めません。\n探したフォルダ:\n/here/\n/game/\n"
+              "今のフォルダ: ファイルがありません。\nプログラムのフォルダ: ファイルがありません。");
+    ASSERT_EQ(own[5], "[ランツェット］");
+    const std::map<std::string, std::string> environments[] = {
+        {{"LANG", "ja_JP.UTF-8"}},
+        {{"LANG", "C"}},
+        {{"LC_ALL", "C"}, {"LANG", "en_US.UTF-8"}},
+        {{"LANG", "xx_XX.UTF-8"}},
+        {{"LANG", "en_US.UTF-8"}, {"LANGUAGE", "ja:en"}},
+    };
+    for (const auto& environment : environments) {
+        choose_language("en", CATALOGUES);
+        layout_game_window();
+        ASSERT_NE(all_texts(), own) << "English first, so that a switch back shows";
+        for (const char* name : LOCALE_VARIABLES)
+            unsetenv(name);
+        set(environment);
+        choose_language("", CATALOGUES);
+        layout_game_window();
+        EXPECT_EQ(all_texts(), own)
+            << environment.begin()->first << "=" << environment.begin()->second;
+    }
+    for (int i = 1; i <= 12; ++i)
+        if (TITLE_ROWS[i].caption) {
+            EXPECT_EQ(Label1[i].caption(), TITLE_ROWS[i].caption);
+        }
+}
+
+TEST_F(Language, EnglishShowsNoJapaneseScriptAndKeepsTheTextsThatAreAlreadyEnglish) {
+    std::vector<std::string> japanese = all_texts();
+    setenv("LANG", "en_US.UTF-8", 1);
+    choose_language("", CATALOGUES);
+    layout_game_window();
+    std::vector<std::string> english = all_texts();
+    ASSERT_EQ(english.size(), japanese.size());
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        SCOPED_TRACE(japanese[i]);
+        EXPECT_FALSE(has_japanese_script(english[i])) << english[i];
+        if (!has_japanese_script(japanese[i])) {
+            EXPECT_EQ(english[i], japanese[i]);
+        }
+    }
+    EXPECT_EQ(Label2.caption(), clear_caption(6));
+    EXPECT_EQ(Label3.caption(), "ＧＡＭＥ　ＯＶＥＲ．");
+    EXPECT_EQ(Label4[7].caption(), "～special thanks～");
+    EXPECT_EQ(Label1[12].caption().rfind("wait =", 0), 0u);
+    // The stage file's message keeps the file's name and both folders it looked in.
+    for (const char* part : {"lumodat.dat", "\n/here/\n/game/"})
+        EXPECT_NE(stage_file_message().find(part), std::string::npos) << part;
+}
+
+TEST_F(Language, EveryScreenInEveryLanguageLaysOutInsideThePictureWithNoTwoTextsOverlapping) {
+    std::vector<std::string> languages{"ja"};
+    for (const auto& entry : std::filesystem::directory_iterator(CATALOGUES))
+        languages.push_back(entry.path().filename());
+    ASSERT_GE(languages.size(), 2u);
+    for (const std::string& language : languages) {
+        choose_language(language, CATALOGUES);
+        layout_game_window();
+        for (const Screen& screen : screens()) {
+            SCOPED_TRACE(language + ", " + screen.name);
+            std::vector<SDL_Rect> areas;
+            if (screen.name == "title")
+                areas.push_back({title.left(), title.top(), title.width(), title.height()});
+            for (const platform::Label* label : screen.labels) {
+                if (label->caption().empty()) continue;
+                SCOPED_TRACE(label->caption());
+                EXPECT_TRUE(label->visible());
+                EXPECT_GE(label->left(), 0);
+                EXPECT_GE(label->top(), 0);
+                EXPECT_LE(label->left() + label->width(), 640);
+                EXPECT_LE(label->top() + label->height(), 512);
+                SDL_Rect area = text_area(*label);
+                for (const SDL_Rect& other : areas)
+                    EXPECT_FALSE(SDL_HasIntersection(&area, &other))
+                        << "overlaps the text at " << other.x << "," << other.y;
+                areas.push_back(area);
+            }
+        }
+    }
+}
