@@ -1,5 +1,7 @@
 #include "sound/synth_device.h"
 
+#include "app/language.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -129,11 +131,9 @@ int SynthDevice::play() {
 
 namespace {
 
-constexpr const char* SOUNDFONT_USED = "lanzette: 音色ファイル %s を使います。\n";
-constexpr const char* SOUNDFONT_UNUSABLE =
-    "lanzette: 音色ファイル %s は読めません。次を試します。\n";
-constexpr const char* NO_SOUNDFONT =
-    "lanzette: 使える音色ファイルがありません。音楽は鳴りません。\n";
+void say(const std::string& text) {
+    std::fprintf(stderr, "lanzette: %s\n", text.c_str());
+}
 
 std::set<Preset> presets_of_pieces(const std::vector<std::string>& files) {
     std::set<Preset> presets;
@@ -152,12 +152,13 @@ std::unique_ptr<MidiSynth> load_synth(const std::vector<std::string>& pieces) {
     std::set<Preset> presets = presets_of_pieces(pieces);
     for (const std::string& soundfont : soundfont_candidates()) {
         if (std::unique_ptr<MidiSynth> synth = MidiSynth::create(soundfont, presets)) {
-            std::fprintf(stderr, SOUNDFONT_USED, soundfont.c_str());
+            say(lanzette::fill_in(lanzette::_("音色ファイル %s を使います。"), {soundfont}));
             return synth;
         }
-        std::fprintf(stderr, SOUNDFONT_UNUSABLE, soundfont.c_str());
+        say(lanzette::fill_in(lanzette::_("音色ファイル %s は読めません。次を試します。"),
+                              {soundfont}));
     }
-    std::fputs(NO_SOUNDFONT, stderr);
+    say(lanzette::_("使える音色ファイルがありません。音楽は鳴りません。"));
     return nullptr;
 }
 
