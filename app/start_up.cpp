@@ -1,5 +1,6 @@
 #include "app/start_up.h"
 
+#include "app/data_folder.h"
 #include "app/game_parts.h"
 #include "app/game_state.h"
 #include "platform/instance_lock.h"
@@ -7,7 +8,7 @@
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "sound/audio_output.h"
-#include "sound/media_device.h"
+#include "sound/sound_channel.h"
 #include "stage/board.h"
 #include "stage/load_stages.h"
 #include "ui/game_layout.h"
@@ -37,7 +38,7 @@ void Main(const std::string& stage_file) {
     bgm_playing = false;
     stage_live = false;
 
-    app_path = platform::program_folder();
+    app_path = data_folder();
     if (app_path.empty() || app_path.back() != '/') app_path += '/';
 
     if (platform::another_instance_running()) {
@@ -46,11 +47,14 @@ void Main(const std::string& stage_file) {
     }
     refuse_missing_parts();
     // The audio device opens once, before anything can play.
-    if (sound::open_audio()) sound::prepare_media_device();
+    if (sound::open_audio()) prepare_sound_channel();
     platform::at_program_end(sound::close_audio);
 
     layout_wait_window();
     Form0.show();
+    // The measurement runs alone: a soundfont loading beside it would slow the pumps and so
+    // make the arrow too fast.
+    finish_preparing_sound_channel();
     calibrate_wait();
     Form0.unload();
 

@@ -23,7 +23,8 @@ add_dependencies(lanzette lanzette_catalogues)
 # The template a translator starts from: every text marked with _ or N_.
 file(GLOB LANZETTE_TRANSLATED_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/ui/*.cpp
-  ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp)
+  ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
+  ${PROJECT_SOURCE_DIR}/sound/*.cpp)
 add_custom_target(regenerate_pot
   COMMAND ${XGETTEXT_EXECUTABLE} --language=C++ --from-code=UTF-8 --keyword=_ --keyword=N_
     --add-comments=TRANSLATORS: --sort-by-file --package-name=lanzette

@@ -5,6 +5,10 @@
 #include "platform/view.h"
 #include "platform/window_title.h"
 
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -33,6 +37,40 @@ Control* hit_in(Control& c, int x, int y) {
     for (Control* child : c.children())
         if (Control* found = hit_in(*child, x, y)) return found;
     return &c;
+}
+
+// SDL hands X the one icon picture; desktops that show large window icons (task switchers)
+// get it also at twice and four times its size, each pixel repeated, after it.
+void add_large_icons(SDL_Window* window, SDL_Surface* icon) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    const Atom net_wm_icon = XInternAtom(display, "_NET_WM_ICON", False);
+    SDL_LockSurface(icon);
+    for (int scale : {2, 4}) {
+        const int w = icon->w * scale;
+        const int h = icon->h * scale;
+        // Xlib wants 32-bit items as longs.
+        std::vector<unsigned long> data{static_cast<unsigned long>(w),
+                                        static_cast<unsigned long>(h)};
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(
+                static_cast<const Uint8*>(icon->pixels) + (y / scale) * icon->pitch);
+            for (int x = 0; x < w; ++x)
+                data.push_back(row[x / scale]);
+        }
+        XChangeProperty(display, info.info.x11.window, net_wm_icon, XA_CARDINAL, 32, PropModeAppend,
+                        reinterpret_cast<const unsigned char*>(data.data()),
+                        static_cast<int>(data.size()));
+    }
+    SDL_UnlockSurface(icon);
+    XFlush(display);
+}
+
+void set_window_icon(SDL_Window* window, SDL_Surface* icon) {
+    SDL_SetWindowIcon(window, icon);
+    add_large_icons(window, icon);
 }
 
 } // namespace
@@ -89,7 +127,7 @@ void Window::load() {
                             inner_width(), inner_height(), flags);
     set_legacy_window_title(sdl_, caption_);
     loaded_ = true;
-    if (icon_) SDL_SetWindowIcon(sdl_, icon_);
+    if (icon_) set_window_icon(sdl_, icon_);
     if (on_load) on_load();
 }
 
@@ -141,7 +179,7 @@ void Window::set_icon(const std::string& bmp_path) {
     SDL_FreeSurface(icon_);
     icon_ = SDL_ConvertSurfaceFormat(picture, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(picture);
-    if (sdl_ && icon_) SDL_SetWindowIcon(sdl_, icon_);
+    if (sdl_ && icon_) set_window_icon(sdl_, icon_);
 }
 
 void Window::set_outer_left(double twips) {

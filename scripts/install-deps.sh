@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libfluidsynth-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-urw-base35
-          timgm6mb-soundfont gettext)
+          timgm6mb-soundfont scdoc gettext)
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(libgtest-dev xvfb xdotool imagemagick openbox desktop-file-utils appstream dpkg-dev)
+    packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils appstream
+               appstream-compose dpkg-dev lintian)
 fi
 
 missing=()

@@ -66,7 +66,7 @@ void require_cp932() {
 [[noreturn]] void stop_unreadable_in_both_folders(StageFileFault here, StageFileFault beside) {
     stop(fill_in(
         _("ステージファイル %s を読めません。\n探したフォルダ:\n%s\n%s\n"
-          "今のフォルダ: %s\nプログラムのフォルダ: %s"),
+          "今のフォルダ: %s\nゲームのフォルダ: %s"),
         {STAGE_FILE_NAME, current_folder(), app_path, fault_text(here), fault_text(beside)}));
 }
 

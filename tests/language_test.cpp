@@ -101,7 +101,7 @@ class Language : public GameTest {
 
     static std::string stage_file_message() {
         return fill_in(_("ステージファイル %s を読めません。\n探したフォルダ:\n%s\n%s\n"
-                         "今のフォルダ: %s\nプログラムのフォルダ: %s"),
+                         "今のフォルダ: %s\nゲームのフォルダ: %s"),
                        {"lumodat.dat", "/here/", "/game/", _("ファイルがありません。"),
                         _("ファイルがありません。")});
     }
@@ -158,7 +158,7 @@ TEST_F(Language, JapaneseCAndUnknownLanguagesShowTheGamesOwnTextsByteForByte) {
     ASSERT_EQ(own[0], "ランツェット");
     ASSERT_EQ(own[2],
               "ステージファイル lumodat.dat を読めません。\n探したフォルダ:\n/here/\n/game/\n"
-              "今のフォルダ: ファイルがありません。\nプログラムのフォルダ: ファイルがありません。");
+              "今のフォルダ: ファイルがありません。\nゲームのフォルダ: ファイルがありません。");
     ASSERT_EQ(own[5], "[ランツェット］");
     const std::map<std::string, std::string> environments[] = {
         {{"LANG", "ja_JP.UTF-8"}},

@@ -1,15 +1,21 @@
 #include <SDL.h>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 const std::string PICTURES = LANZETTE_SOURCE_DIR "/assets/pictures/";
+const std::string ICONS = LANZETTE_SOURCE_DIR "/packaging/icons/";
+constexpr std::array<int, 6> ICON_SIZES = {16, 32, 48, 64, 128, 256};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -79,6 +85,59 @@ TEST(Pictures, DesktopIconIsA32PixelRgbaPng) {
     EXPECT_EQ(head[19], 32); // width, big-endian
     EXPECT_EQ(head[23], 32); // height
     EXPECT_EQ(head[25], 6);  // colour type: RGBA
+}
+
+std::string read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string icon_name(int size) {
+    return std::to_string(size) + "x" + std::to_string(size) + ".png";
+}
+
+TEST(Pictures, DesktopIconsAreRgbaPngsOfTheirSizes) {
+    for (int size : ICON_SIZES) {
+        const std::string png = read_file(ICONS + icon_name(size));
+        ASSERT_GE(png.size(), 26u) << size;
+        EXPECT_EQ(png.substr(1, 3), "PNG") << size;
+        EXPECT_EQ(png.substr(12, 4), "IHDR") << size;
+        const auto big_endian = [&](int at) {
+            return (static_cast<unsigned char>(png[at]) << 24) |
+                   (static_cast<unsigned char>(png[at + 1]) << 16) |
+                   (static_cast<unsigned char>(png[at + 2]) << 8) |
+                   static_cast<unsigned char>(png[at + 3]);
+        };
+        EXPECT_EQ(big_endian(16), size) << "width";
+        EXPECT_EQ(big_endian(20), size) << "height";
+        EXPECT_EQ(png[25], 6) << size << ": colour type RGBA";
+    }
+    EXPECT_EQ(read_file(ICONS + icon_name(32)), read_file(PICTURES + "icon.png"))
+        << "the desktop's 32 x 32 icon is the window's";
+}
+
+TEST(Pictures, GeneratorRebuildsEveryCommittedPictureExactly) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "lanzette-pictures-XXXXXX");
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::filesystem::path made(pattern);
+    std::filesystem::create_directory(made / "icons");
+    const std::string command = "'" LANZETTE_BUILD_DIR "/lanzette-make-pictures' '" +
+                                made.string() + "' '" + (made / "icons").string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (const char* name :
+         {"wall.bmp", "star.bmp", "splash.bmp", "title.bmp", "icon.bmp", "icon.png"})
+        pairs.emplace_back(PICTURES + name, (made / name).string());
+    for (int size : ICON_SIZES)
+        pairs.emplace_back(ICONS + icon_name(size), (made / "icons" / icon_name(size)).string());
+    for (const auto& [committed, regenerated] : pairs) {
+        const std::string bytes = read_file(regenerated);
+        EXPECT_FALSE(bytes.empty()) << regenerated;
+        EXPECT_TRUE(bytes == read_file(committed))
+            << committed << " differs from the generator's; run the regenerate_pictures target";
+    }
+    std::filesystem::remove_all(made);
 }
 
 } // namespace

@@ -562,7 +562,7 @@ TEST_F(LoadStages, WhenNeitherFolderServesTheMessageGivesEachReason) {
         make(program() / "lumodat.dat", programs);
         EXPECT_EXIT(load_headless(load_stages), ::testing::ExitedWithCode(1),
                     literally("今のフォルダ: " + reason(mine) +
-                              "\nプログラムのフォルダ: " + reason(programs)))
+                              "\nゲームのフォルダ: " + reason(programs)))
             << thing_name(mine) << ", " << thing_name(programs);
     }
 }

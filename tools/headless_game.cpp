@@ -1,9 +1,9 @@
 #include "tools/headless_game.h"
 
+#include "app/data_folder.h"
 #include "app/game_state.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
-#include "platform/program.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "sound/media_device.h"
@@ -46,7 +46,7 @@ bool start_headless_game(const std::string& stage_path) {
 
     using namespace lanzette;
     fill_sound_names();
-    app_path = platform::program_folder();
+    app_path = data_folder();
     wait_ticks = CALIBRATION;
     direction = DIR_UP;
     route_game_window_events();

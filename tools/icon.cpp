@@ -1,5 +1,7 @@
 // The program icon: a snowy night, in the sixteen colours of old desktops.
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "tools/drawings.h"
 
@@ -132,6 +134,47 @@ Picture make_icon() {
         for (int cy : {0, 31})
             for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}})
                 p.set(cx == 0 ? dx : 31 - dx, cy == 0 ? dy : 31 - dy, ICON_KEY);
+    return p;
+}
+
+Picture make_clear_icon() {
+    Picture p = make_icon();
+    for (int y = 0; y < p.height(); ++y)
+        for (int x = 0; x < p.width(); ++x)
+            if (p.at(x, y) == ICON_KEY) p.set(x, y, {0, 0, 0, 0});
+    return p;
+}
+
+Picture make_icon_at(int size) {
+    const Picture icon = make_clear_icon();
+    const int n = icon.width();
+    // In units of 1/(n * size) of the icon's side: output pixel x spans [x n, (x + 1) n) and
+    // icon pixel i spans [i size, (i + 1) size). Whole numbers keep the bytes the same on
+    // every machine.
+    const auto overlap = [&](int out, int in) {
+        return std::max(0, std::min((out + 1) * n, (in + 1) * size) - std::max(out * n, in * size));
+    };
+    Picture p(size, size, {0, 0, 0, 0});
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            uint64_t r = 0, g = 0, b = 0, a = 0;
+            for (int iy = y * n / size; iy <= ((y + 1) * n - 1) / size; ++iy) {
+                for (int ix = x * n / size; ix <= ((x + 1) * n - 1) / size; ++ix) {
+                    const uint64_t w = static_cast<uint64_t>(overlap(x, ix)) * overlap(y, iy);
+                    const Rgba c = icon.at(ix, iy);
+                    // Weighted by alpha too, so the clear corners lend no colour.
+                    r += w * c.a * c.r;
+                    g += w * c.a * c.g;
+                    b += w * c.a * c.b;
+                    a += w * c.a;
+                }
+            }
+            if (a == 0) continue;
+            const uint64_t area = static_cast<uint64_t>(n) * n;
+            const auto mean = [&](uint64_t sum) { return static_cast<uint8_t>((sum + a / 2) / a); };
+            p.set(x, y, {mean(r), mean(g), mean(b), static_cast<uint8_t>((a + area / 2) / area)});
+        }
+    }
     return p;
 }
 

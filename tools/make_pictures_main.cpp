@@ -1,4 +1,5 @@
-// Draws the game's pictures into the folder given: lanzette-make-pictures DIR
+// Draws the game's pictures and the desktop's icons into the folders given:
+// lanzette-make-pictures PICTURES_DIR ICONS_DIR
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -7,13 +8,25 @@
 #include "tools/drawings.h"
 #include "tools/png_writer.h"
 
+namespace {
+
+void save_png(const pictures::Picture& picture, const std::string& path) {
+    std::vector<uint8_t> png = pictures::encode_png(picture);
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out) throw std::runtime_error(path + ": cannot write");
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace pictures;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s DIR\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s PICTURES_DIR ICONS_DIR\n", argv[0]);
         return 2;
     }
     const std::string dir = argv[1];
+    const std::string icons = argv[2];
     try {
         save_bmp(make_wall(), dir + "/wall.bmp");
         save_bmp(make_star(), dir + "/star.bmp");
@@ -24,17 +37,12 @@ int main(int argc, char** argv) {
         draw_lettering(title);
         save_bmp(title, dir + "/title.bmp");
 
-        Picture icon = make_icon();
-        save_bmp(icon, dir + "/icon.bmp");
-        // The PNG has true transparency where the BMP has the key colour.
-        for (int y = 0; y < icon.height(); ++y)
-            for (int x = 0; x < icon.width(); ++x)
-                if (icon.at(x, y) == ICON_KEY) icon.set(x, y, {0, 0, 0, 0});
-        std::vector<uint8_t> png = encode_png(icon);
-        std::ofstream out(dir + "/icon.png", std::ios::binary);
-        out.write(reinterpret_cast<const char*>(png.data()),
-                  static_cast<std::streamsize>(png.size()));
-        if (!out) throw std::runtime_error(dir + "/icon.png: cannot write");
+        save_bmp(make_icon(), dir + "/icon.bmp");
+        save_png(make_clear_icon(), dir + "/icon.png");
+        for (int size : {16, 32, 48, 64, 128, 256}) {
+            const std::string side = std::to_string(size);
+            save_png(make_icon_at(size), icons + "/" + side + "x" + side + ".png");
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lanzette-make-pictures: %s\n", e.what());
         return 1;

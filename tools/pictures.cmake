@@ -11,9 +11,11 @@ add_executable(lanzette-make-pictures
 target_include_directories(lanzette-make-pictures PRIVATE ${PROJECT_SOURCE_DIR})
 target_link_libraries(lanzette-make-pictures PRIVATE PkgConfig::SDL2 PkgConfig::FONTCONFIG)
 
-# Rewrites the committed pictures.
+# Rewrites the committed pictures and the desktop's icons.
 add_custom_target(regenerate_pictures
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_SOURCE_DIR}/packaging/icons
   COMMAND lanzette-make-pictures ${PROJECT_SOURCE_DIR}/assets/pictures
+    ${PROJECT_SOURCE_DIR}/packaging/icons
   DEPENDS lanzette-make-pictures
-  COMMENT "Regenerating assets/pictures"
+  COMMENT "Regenerating assets/pictures and packaging/icons"
   VERBATIM)

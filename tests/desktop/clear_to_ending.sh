@@ -4,20 +4,7 @@
 # the current folder comes before the one beside the program.
 source "$(dirname "$0")/common.bash"
 
-star=$'\x81\x99'
-start=$'\x82\x72'
-pad=$(printf '%19s' '')
-{
-    for stage in 1 2 3 4 5 6; do
-        for row in $(seq 32); do
-            case $row in
-            15 | 17) printf '%s%s\r\n' "$pad" "$star" ;;
-            16) printf '%s%s%s%s\r\n' "${pad:1}" "$star" "$start" "$star" ;;
-            *) printf '\r\n' ;;
-            esac
-        done
-    done
-} >"$WORK_DIR/lumodat.dat"
+write_ring_stages "$WORK_DIR/lumodat.dat"
 
 start_game
 game=$(wait_window "$GAME_PID" 640x512 30) || fail "no game window"

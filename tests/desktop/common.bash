@@ -38,6 +38,22 @@ start_game() {
     GAME_PID=$!
 }
 
+# Writes a stage file of six stages whose start is ringed by the couple, so that every
+# press clears.
+write_ring_stages() {
+    local star=$'\x81\x99' start=$'\x82\x72' pad
+    pad=$(printf '%19s' '')
+    for stage in 1 2 3 4 5 6; do
+        for row in $(seq 32); do
+            case $row in
+            15 | 17) printf '%s%s\r\n' "$pad" "$star" ;;
+            16) printf '%s%s%s%s\r\n' "${pad:1}" "$star" "$start" "$star" ;;
+            *) printf '\r\n' ;;
+            esac
+        done
+    done >"$1"
+}
+
 # Waits for a shown window of a process whose drawing area has the given size
 # (or any size); prints its id.
 wait_window() {

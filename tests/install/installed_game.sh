@@ -33,6 +33,13 @@ for file in "$game_dir/lumodat.dat" "$game_dir/pictures/wall.bmp" "$game_dir/sou
     "$prefix/share/locale/en/LC_MESSAGES/lanzette.mo"; do
     [[ -f $file ]] || fail "$file is missing"
 done
+for size in 16 48 64 128 256; do
+    [[ -f $prefix/share/icons/hicolor/${size}x$size/apps/$id.png ]] || fail "no $size icon"
+done
+for page in lanzette lanzette-stagecheck lanzette-autoplay; do
+    gzip -dc "$prefix/share/man/man6/$page.6.gz" | grep -q "^\.TH \"$page\" \"6\"" ||
+        fail "no manual page $page(6)"
+done
 
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
