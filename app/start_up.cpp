@@ -8,7 +8,7 @@
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "sound/audio_output.h"
-#include "sound/media_device.h"
+#include "sound/sound_channel.h"
 #include "stage/board.h"
 #include "stage/load_stages.h"
 #include "ui/game_layout.h"
@@ -47,11 +47,14 @@ void Main() {
     }
     refuse_missing_parts();
     // The audio device opens once, before anything can play.
-    if (sound::open_audio()) sound::prepare_media_device();
+    if (sound::open_audio()) prepare_sound_channel();
     platform::at_program_end(sound::close_audio);
 
     layout_wait_window();
     Form0.show();
+    // The measurement runs alone: a soundfont loading beside it would slow the pumps and so
+    // make the arrow too fast.
+    finish_preparing_sound_channel();
     calibrate_wait();
     Form0.unload();
 

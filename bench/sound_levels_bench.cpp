@@ -1,5 +1,6 @@
 // Plays every piece once through the game's own sound channel into SDL's disk audio
-// driver, faster than real time, and reports each piece's length and peak level.
+// driver, faster than real time, and reports each piece's length and peak level. Exits 1
+// when a piece did not play or peaks above -1 dBFS, where it comes near to clipping.
 // Usage: bench/sound_levels_bench (from the build folder's bench/).
 #include "app/game_state.h"
 #include "app/start_up.h"
@@ -50,6 +51,8 @@ Levels measure(const std::string& raw, std::uintmax_t from, std::uintmax_t to) {
     return l;
 }
 
+constexpr double LOUDEST_DBFS = -1;
+
 } // namespace
 
 int main() {
@@ -65,11 +68,13 @@ int main() {
         std::fprintf(stderr, "no audio output\n");
         return 1;
     }
+    prepare_sound_channel();
     std::vector<std::string> names = {bgm_title};
     for (int i = 1; i <= STAGE_COUNT; ++i)
         names.push_back(stage_bgm[i]);
     for (const std::string* n : {&bgm_clear, &bgm_gameover, &bgm_ending, &se_crash, &se_slide})
         names.push_back(*n);
+    bool fine = true;
     for (const std::string& name : names) {
         sound_ctl(SND_STOP, "");
         bgm_loop = false;
@@ -81,8 +86,10 @@ int main() {
         Levels l = measure(raw, from, std::filesystem::file_size(raw));
         std::printf("%-40s %s length_s %6.2f audible_s %6.2f peak_dbfs %6.1f\n", name.c_str(),
                     opened ? "played" : "FAILED", l.seconds, l.audible_seconds, l.peak_dbfs);
+        if (l.peak_dbfs > LOUDEST_DBFS) std::printf("  TOO LOUD: above %.0f dBFS\n", LOUDEST_DBFS);
+        fine &= opened && l.peak_dbfs <= LOUDEST_DBFS;
     }
     sound::close_audio();
     std::filesystem::remove(raw);
-    return 0;
+    return fine ? 0 : 1;
 }

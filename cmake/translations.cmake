@@ -53,7 +53,8 @@ add_custom_target(lanzette_desktop_files ALL
 # entry's and the metainfo's texts.
 file(GLOB LANZETTE_TRANSLATED_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/ui/*.cpp
-  ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp)
+  ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
+  ${PROJECT_SOURCE_DIR}/sound/*.cpp)
 set(LANZETTE_POT_OPTIONS --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file
   --package-name=lanzette --package-version=${PROJECT_VERSION} --output=po/lanzette.pot)
 add_custom_target(regenerate_pot

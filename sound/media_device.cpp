@@ -1,5 +1,7 @@
 #include "sound/media_device.h"
 
+#include <utility>
+
 #include "sound/synth_device.h"
 
 namespace sound {
@@ -20,8 +22,12 @@ MediaDevice& media_device() {
     return synth_device();
 }
 
-void prepare_media_device() {
-    if (!installed) synth_device().prepare();
+void prepare_media_device(std::vector<std::string> files) {
+    if (!installed) synth_device().prepare(std::move(files));
+}
+
+bool media_device_prepared(std::chrono::milliseconds wait) {
+    return installed || synth_device().prepared(wait);
 }
 
 void set_media_device(MediaDevice* device) {

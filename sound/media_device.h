@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sound {
 
@@ -28,7 +30,10 @@ constexpr unsigned SND_NODEFAULT = 2;
 // The device that sound_ctl talks to; the synthesizer device unless a test installs another.
 MediaDevice& media_device();
 void set_media_device(MediaDevice* device);
-// Lets the device load what it needs in the background while start-up goes on.
-void prepare_media_device();
+// Lets the device load in the background what the given sound files need, while
+// start-up goes on.
+void prepare_media_device(std::vector<std::string> files);
+// Whether that load is done, after waiting for it at most the given time.
+bool media_device_prepared(std::chrono::milliseconds wait);
 
 } // namespace sound

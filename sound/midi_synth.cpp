@@ -10,17 +10,36 @@ namespace {
 constexpr int ALL_CHANNELS = -1;
 // FluidSynth's default gain of 0.2 leaves the music about 15 dB under the wave effects.
 constexpr double SYNTH_GAIN = 0.6;
+
+// Loads the samples of every preset that the soundfont has; false when one cannot be read,
+// as in a damaged file.
+bool pin(fluid_synth_t* synth, int id, const std::set<Preset>& presets) {
+    fluid_sfont_t* sfont = fluid_synth_get_sfont_by_id(synth, id);
+    for (const auto& [bank, program] : presets)
+        if (fluid_sfont_get_preset(sfont, bank, program) &&
+            fluid_synth_pin_preset(synth, id, bank, program) != FLUID_OK)
+            return false;
+    return true;
+}
+
 } // namespace
 
-std::unique_ptr<MidiSynth> MidiSynth::create(const std::string& soundfont) {
+std::unique_ptr<MidiSynth> MidiSynth::create(const std::string& soundfont,
+                                             const std::set<Preset>& presets) {
     fluid_settings_t* settings = new_fluid_settings();
     if (!settings) return nullptr;
     fluid_settings_setnum(settings, "synth.sample-rate", OUTPUT_RATE);
     fluid_settings_setnum(settings, "synth.gain", SYNTH_GAIN);
     // The player follows the rendered samples, so its end is the end that is heard.
     fluid_settings_setstr(settings, "player.timing-source", "sample");
+    // Only the samples of the pieces' presets come into memory, all of them now: a sample
+    // loaded at its first note would hold up the render and leave a gap in the sound.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // Locking every sample in memory runs into the user's lock limit, with a warning each.
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
     fluid_synth_t* synth = new_fluid_synth(settings);
-    if (synth && fluid_synth_sfload(synth, soundfont.c_str(), 1) != FLUID_FAILED)
+    int id = synth ? fluid_synth_sfload(synth, soundfont.c_str(), 1) : FLUID_FAILED;
+    if (id != FLUID_FAILED && pin(synth, id, presets))
         return std::unique_ptr<MidiSynth>(new MidiSynth(settings, synth));
     if (synth) delete_fluid_synth(synth);
     delete_fluid_settings(settings);

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <span>
 #include <string>
+
+#include "sound/midi_presets.h"
 
 namespace sound {
 
@@ -15,8 +18,10 @@ namespace sound {
 // in the mixer's place for music. It plays one MIDI file at a time, each on a fresh player.
 class MidiSynth {
   public:
-    // Nothing when the soundfont cannot be loaded.
-    static std::unique_ptr<MidiSynth> create(const std::string& soundfont);
+    // Loads the soundfont with the samples of the given presets in memory; nothing when it
+    // cannot be loaded.
+    static std::unique_ptr<MidiSynth> create(const std::string& soundfont,
+                                             const std::set<Preset>& presets);
     ~MidiSynth();
     MidiSynth(const MidiSynth&) = delete;
     MidiSynth& operator=(const MidiSynth&) = delete;

@@ -1,8 +1,9 @@
 #include "sound/midi_timing.h"
 
 #include <algorithm>
-#include <string_view>
 #include <vector>
+
+#include "sound/midi_events.h"
 
 namespace sound {
 
@@ -10,101 +11,12 @@ namespace {
 
 // 120 beats a minute, until the file sets a tempo.
 constexpr std::uint32_t DEFAULT_TEMPO_US = 500000;
-
-struct Malformed {};
+constexpr std::uint8_t SET_TEMPO = 0x51;
 
 struct Tempo {
     std::uint32_t tick;
     std::uint32_t us_per_quarter;
 };
-
-class Reader {
-  public:
-    explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
-
-    bool at_end() const { return bytes_.empty(); }
-
-    std::uint8_t peek() const {
-        need(1);
-        return bytes_[0];
-    }
-
-    std::uint8_t byte() {
-        std::uint8_t value = peek();
-        bytes_ = bytes_.subspan(1);
-        return value;
-    }
-
-    std::span<const std::uint8_t> take(std::size_t count) {
-        need(count);
-        std::span<const std::uint8_t> taken = bytes_.first(count);
-        bytes_ = bytes_.subspan(count);
-        return taken;
-    }
-
-    std::uint32_t fixed(int count) {
-        std::uint32_t value = 0;
-        for (int i = 0; i < count; ++i)
-            value = value << 8 | byte();
-        return value;
-    }
-
-    std::uint32_t variable() {
-        std::uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) {
-            std::uint8_t part = byte();
-            value = value << 7 | (part & 0x7F);
-            if (!(part & 0x80)) return value;
-        }
-        throw Malformed{};
-    }
-
-    bool tag(std::string_view name) {
-        std::span<const std::uint8_t> found = take(name.size());
-        return std::equal(found.begin(), found.end(), name.begin());
-    }
-
-    Reader chunk() { return Reader(take(fixed(4))); }
-
-  private:
-    void need(std::size_t count) const {
-        if (bytes_.size() < count) throw Malformed{};
-    }
-
-    std::span<const std::uint8_t> bytes_;
-};
-
-void read_track(Reader track, std::uint32_t& last_tick, std::vector<Tempo>& tempos) {
-    std::uint32_t tick = 0;
-    std::uint8_t running_status = 0;
-    while (!track.at_end()) {
-        tick += track.variable();
-        std::uint8_t status = track.peek();
-        if (status & 0x80)
-            track.byte();
-        else if (running_status != 0)
-            status = running_status;
-        else
-            throw Malformed{};
-        last_tick = std::max(last_tick, tick);
-
-        if (status == 0xFF) {
-            std::uint8_t type = track.byte();
-            std::span<const std::uint8_t> data = track.take(track.variable());
-            if (type == 0x2F) return;
-            if (type == 0x51 && data.size() == 3)
-                tempos.push_back({tick, std::uint32_t(data[0] << 16 | data[1] << 8 | data[2])});
-        } else if (status == 0xF0 || status == 0xF7) {
-            track.take(track.variable());
-        } else if (status > 0xF0) {
-            throw Malformed{};
-        } else {
-            running_status = status;
-            std::uint8_t kind = status & 0xF0;
-            track.take(kind == 0xC0 || kind == 0xD0 ? 1 : 2);
-        }
-    }
-}
 
 double seconds_at(std::uint32_t last_tick, std::uint32_t division, std::vector<Tempo> tempos) {
     std::stable_sort(tempos.begin(), tempos.end(),
@@ -125,29 +37,17 @@ double seconds_at(std::uint32_t last_tick, std::uint32_t division, std::vector<T
 } // namespace
 
 std::optional<MidiTiming> read_midi_timing(std::span<const std::uint8_t> file) {
-    try {
-        Reader reader(file);
-        if (!reader.tag("MThd")) return std::nullopt;
-        Reader header = reader.chunk();
-        header.fixed(2);
-        std::uint32_t track_count = header.fixed(2);
-        std::uint32_t division = header.fixed(2);
-        // Division in SMPTE frames is something the player does not handle.
-        if (division == 0 || division & 0x8000) return std::nullopt;
-
-        std::uint32_t last_tick = 0;
-        std::vector<Tempo> tempos;
-        for (std::uint32_t tracks_read = 0; tracks_read < track_count;) {
-            bool is_track = reader.tag("MTrk");
-            Reader chunk = reader.chunk();
-            if (!is_track) continue;
-            read_track(chunk, last_tick, tempos);
-            ++tracks_read;
-        }
-        return MidiTiming{int(last_tick), seconds_at(last_tick, division, std::move(tempos))};
-    } catch (const Malformed&) {
-        return std::nullopt;
+    std::optional<MidiEvents> read = read_midi_events(file);
+    if (!read) return std::nullopt;
+    std::uint32_t last_tick = 0;
+    std::vector<Tempo> tempos;
+    for (const MidiEvent& event : read->events) {
+        last_tick = std::max(last_tick, event.tick);
+        if (event.status == META_EVENT && event.meta_type == SET_TEMPO && event.data.size() == 3)
+            tempos.push_back({event.tick, std::uint32_t(event.data[0] << 16 | event.data[1] << 8 |
+                                                        event.data[2])});
     }
+    return MidiTiming{int(last_tick), seconds_at(last_tick, read->division, std::move(tempos))};
 }
 
 } // namespace sound

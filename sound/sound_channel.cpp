@@ -1,5 +1,9 @@
 #include "sound/sound_channel.h"
 
+#include <chrono>
+#include <utility>
+#include <vector>
+
 #include "app/game_state.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
@@ -12,13 +16,17 @@ namespace {
 
 constexpr double UNKNOWN_LENGTH_WAIT_MS = 10000;
 constexpr double WAIT_MARGIN_MS = 1000;
+constexpr std::chrono::milliseconds PREPARED_POLL{5};
+
+std::string sound_path(const std::string& name) {
+    return app_path + "sound/" + name;
+}
 
 void open_play(const std::string& name) {
     sound::MediaDevice& device = sound::media_device();
     music_timer.set_enabled(true);
     bgm_open = false;
-    if (device.send_string("open " + app_path + "sound/" + name + " alias bgm", nullptr, 0) != 0)
-        return;
+    if (device.send_string("open " + sound_path(name) + " alias bgm", nullptr, 0) != 0) return;
     if (device.send_string("play bgm notify", nullptr, 0) != 0) {
         device.execute("close bgm");
         return;
@@ -68,8 +76,7 @@ void sound_ctl(int16_t mode, const std::string& name) {
         poll();
         break;
     case SND_WAV_ASYNC:
-        sound::media_device().play_sound(app_path + "sound/" + name,
-                                         sound::SND_ASYNC | sound::SND_NODEFAULT);
+        sound::media_device().play_sound(sound_path(name), sound::SND_ASYNC | sound::SND_NODEFAULT);
         break;
     case SND_WAV_SYNC:
         sound::media_device().play_sound(app_path + name, sound::SND_NODEFAULT);
@@ -77,6 +84,22 @@ void sound_ctl(int16_t mode, const std::string& name) {
     default:
         break;
     }
+}
+
+void prepare_sound_channel() {
+    std::vector<std::string> files;
+    for (int i = 1; i <= STAGE_COUNT; ++i)
+        files.push_back(sound_path(stage_bgm[i]));
+    for (const std::string* name :
+         {&bgm_title, &bgm_ending, &bgm_gameover, &se_crash, &se_slide, &bgm_clear})
+        files.push_back(sound_path(*name));
+    sound::prepare_media_device(std::move(files));
+}
+
+void finish_preparing_sound_channel() {
+    // The windows go on answering: a close request or a signal still ends the game at once.
+    while (!sound::media_device_prepared(PREPARED_POLL))
+        platform::pump_events();
 }
 
 void wait_for_piece_end() {

@@ -16,6 +16,12 @@ enum SoundMode : int16_t {
 // The one sound channel: music and effects alike, one piece at a time, on alias "bgm".
 void sound_ctl(int16_t mode, const std::string& name);
 
+// Lets the device get ready in the background for every name of the sound-name table,
+// so that no piece waits for it.
+void prepare_sound_channel();
+// Pumps events until the device is ready.
+void finish_preparing_sound_channel();
+
 // Pumps events, at least once, until the current piece has ended. Bounded by the piece's
 // own length plus a second (ten seconds when unknown) from the start of the wait, so a
 // device that never reports the end cannot hang the game.

@@ -1,5 +1,6 @@
 #include "sound/soundfont.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -21,21 +22,40 @@ bool exists(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, error);
 }
 
-} // namespace
-
-std::string find_soundfont() {
+std::vector<std::string> listed_paths() {
+    std::vector<std::string> paths;
     if (const char* listed = std::getenv("SDL_SOUNDFONTS")) {
         std::string_view rest = listed;
         while (!rest.empty()) {
             std::size_t end = rest.find_first_of(";:");
-            std::string path(rest.substr(0, end));
-            if (exists(path)) return path;
+            paths.emplace_back(rest.substr(0, end));
             rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
         }
     }
-    for (const char* path : SYSTEM_SOUNDFONTS)
-        if (exists(path)) return path;
-    return {};
+    paths.insert(paths.end(), SYSTEM_SOUNDFONTS.begin(), SYSTEM_SOUNDFONTS.end());
+    return paths;
+}
+
+} // namespace
+
+std::vector<std::string> soundfont_candidates() {
+    std::vector<std::string> found;
+    // Debian's default-GM names are links to one of the others.
+    std::vector<std::filesystem::path> files;
+    for (const std::string& path : listed_paths()) {
+        if (!exists(path)) continue;
+        std::error_code error;
+        std::filesystem::path file = std::filesystem::canonical(path, error);
+        if (error || std::find(files.begin(), files.end(), file) != files.end()) continue;
+        files.push_back(file);
+        found.push_back(path);
+    }
+    return found;
+}
+
+std::string find_soundfont() {
+    std::vector<std::string> found = soundfont_candidates();
+    return found.empty() ? std::string() : found.front();
 }
 
 } // namespace sound

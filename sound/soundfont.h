@@ -1,11 +1,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace sound {
 
-// The soundfont for MIDI pieces: the first existing file named in SDL_SOUNDFONTS (paths
-// separated by ';' or ':'), else the first of the usual system soundfonts; empty when none.
+// The soundfonts for MIDI pieces, in the order to try them: the existing files named in
+// SDL_SOUNDFONTS (paths separated by ';' or ':'), then the usual system soundfonts; a file
+// reached again under another name is left out.
+std::vector<std::string> soundfont_candidates();
+
+// The first of them; empty when none.
 std::string find_soundfont();
 
 } // namespace sound

@@ -1,10 +1,13 @@
 #include "sound/synth_device.h"
 
+#include "app/language.h"
+
 #include <SDL.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +17,7 @@
 #include "sound/audio_output.h"
 #include "sound/media_command.h"
 #include "sound/midi_piece.h"
+#include "sound/midi_presets.h"
 #include "sound/midi_timing.h"
 #include "sound/soundfont.h"
 
@@ -107,7 +111,7 @@ int SynthDevice::open(const std::string& path) {
         std::optional<std::vector<std::uint8_t>> file = read_file(path);
         std::optional<MidiTiming> timing = file ? read_midi_timing(*file) : std::nullopt;
         if (!timing) return MEDIA_UNREADABLE_FILE;
-        MidiSynth* synth = midi_synth();
+        MidiSynth* synth = midi_synth(path);
         if (!synth) return MEDIA_NO_SOUNDFONT;
         piece_ = std::make_unique<MidiPiece>(*synth, std::move(*file), *timing);
     } else {
@@ -127,25 +131,54 @@ int SynthDevice::play() {
 
 namespace {
 
-std::unique_ptr<MidiSynth> load_synth() {
-    std::string soundfont = find_soundfont();
-    std::unique_ptr<MidiSynth> synth;
-    if (!soundfont.empty()) synth = MidiSynth::create(soundfont);
-    if (!synth) SDL_Log("No soundfont could be loaded: MIDI music stays silent");
-    return synth;
+void say(const std::string& text) {
+    std::fprintf(stderr, "lanzette: %s\n", text.c_str());
+}
+
+std::set<Preset> presets_of_pieces(const std::vector<std::string>& files) {
+    std::set<Preset> presets;
+    for (const std::string& path : files) {
+        std::string type = file_type(path);
+        if (type != ".mid" && type != ".midi") continue;
+        if (std::optional<std::vector<std::uint8_t>> file = read_file(path))
+            presets.merge(presets_of(*file));
+    }
+    return presets;
+}
+
+// The first soundfont of the search order that loads; a damaged one must not silence
+// the music when a good one follows it.
+std::unique_ptr<MidiSynth> load_synth(const std::vector<std::string>& pieces) {
+    std::set<Preset> presets = presets_of_pieces(pieces);
+    for (const std::string& soundfont : soundfont_candidates()) {
+        if (std::unique_ptr<MidiSynth> synth = MidiSynth::create(soundfont, presets)) {
+            say(lanzette::fill_in(lanzette::_("音色ファイル %s を使います。"), {soundfont}));
+            return synth;
+        }
+        say(lanzette::fill_in(lanzette::_("音色ファイル %s は読めません。次を試します。"),
+                              {soundfont}));
+    }
+    say(lanzette::_("使える音色ファイルがありません。音楽は鳴りません。"));
+    return nullptr;
 }
 
 } // namespace
 
-void SynthDevice::prepare() {
-    if (!synth_tried_ && !loading_.valid()) loading_ = std::async(std::launch::async, load_synth);
+void SynthDevice::prepare(std::vector<std::string> pieces) {
+    if (!synth_tried_ && !loading_.valid())
+        loading_ = std::async(std::launch::async, load_synth, std::move(pieces));
 }
 
-MidiSynth* SynthDevice::midi_synth() {
+bool SynthDevice::prepared(std::chrono::milliseconds wait) {
+    return !loading_.valid() || loading_.wait_for(wait) == std::future_status::ready;
+}
+
+MidiSynth* SynthDevice::midi_synth(const std::string& piece) {
     // A soundfont takes a while to load: once for the run, and no second try after a failure.
+    // A device that nobody prepared loads it for the first piece that it opens.
     if (!synth_tried_) {
         synth_tried_ = true;
-        synth_ = loading_.valid() ? loading_.get() : load_synth();
+        synth_ = loading_.valid() ? loading_.get() : load_synth({piece});
     }
     return synth_.get();
 }

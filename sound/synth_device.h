@@ -1,9 +1,11 @@
 #pragma once
 
+#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sound/media_device.h"
 #include "sound/midi_synth.h"
@@ -31,15 +33,18 @@ class SynthDevice : public MediaDevice {
     void execute(std::string_view command) override;
     void play_sound(std::string_view path, unsigned flags) override;
     double piece_length_seconds() const override;
-    // Starts loading the soundfont in the background, so the first piece need not wait.
-    void prepare();
+    // Starts loading the soundfont in the background, with the samples that the given
+    // pieces use, so that no piece waits for it.
+    void prepare(std::vector<std::string> pieces);
+    // Whether that load is done, after waiting for it at most the given time.
+    bool prepared(std::chrono::milliseconds wait);
 
   private:
     enum class Position { at_start, running, paused };
 
     int open(const std::string& path);
     int play();
-    MidiSynth* midi_synth();
+    MidiSynth* midi_synth(const std::string& piece);
 
     std::unique_ptr<MidiSynth> synth_; // outlives the piece, which plays on it
     bool synth_tried_ = false;

@@ -11,11 +11,13 @@
 #include <fstream>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "sound/audio_output.h"
 #include "sound/media_command.h"
+#include "sound/midi_presets.h"
 #include "sound/midi_timing.h"
 #include "sound/soundfont.h"
 #include "sound/synth_device.h"
@@ -198,6 +200,30 @@ TEST(MediaDeviceMidiTiming, FindsTheLastEventAndWhenItFalls) {
     }
 }
 
+// ---- Presets of a piece ----
+
+TEST(MediaDevicePresets, AreTheChannelDefaultsAndEveryProgramChange) {
+    using Presets = std::set<sound::Preset>;
+    const Presets defaults = {{0, 0}, {128, 0}};
+    const std::pair<const char*, Bytes> changes[] = {
+        {"none", TUNE},
+        {"strings on channel 1, running status for a second change",
+         midi_file(0, 96, {{0x00, 0xC0, 0x30, 0x00, 0x31, 0x00, 0xFF, 0x2F, 0x00}})},
+        {"a kit on the drum channel, across two tracks",
+         midi_file(1, 96,
+                   {{0x00, 0xC9, 0x19, 0x00, 0xFF, 0x2F, 0x00},
+                    {0x00, 0xC3, 0x38, 0x00, 0x99, 0x24, 0x64, 0x00, 0xFF, 0x2F, 0x00}})},
+    };
+    const Presets expected[] = {
+        defaults,
+        {{0, 0}, {128, 0}, {0, 48}, {0, 49}},
+        {{0, 0}, {128, 0}, {128, 25}, {0, 56}},
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i)
+        EXPECT_EQ(sound::presets_of(changes[i].second), expected[i]) << changes[i].first;
+    EXPECT_TRUE(sound::presets_of(blip_wave()).empty());
+}
+
 // ---- Soundfont ----
 
 TEST(MediaDeviceSoundfont, TakesTheFirstExistingFileOfTheList) {
@@ -217,6 +243,31 @@ TEST(MediaDeviceSoundfont, TakesTheFirstExistingFileOfTheList) {
         setenv("SDL_SOUNDFONTS", list.c_str(), 1);
         EXPECT_EQ(sound::find_soundfont(), expected) << list;
     }
+
+    if (before)
+        setenv("SDL_SOUNDFONTS", saved.c_str(), 1);
+    else
+        unsetenv("SDL_SOUNDFONTS");
+    fs::remove_all(dir);
+}
+
+TEST(MediaDeviceSoundfont, CandidatesKeepTheOrderAndNameEachFileOnce) {
+    fs::path dir = make_temp_dir("lanzette soundfont order");
+    const std::string a = (dir / "a.sf2").string(), b = (dir / "b.sf2").string();
+    const std::string link = (dir / "default.sf2").string();
+    write_file(a, {0});
+    write_file(b, {0});
+    fs::create_symlink(a, link);
+    const char* before = std::getenv("SDL_SOUNDFONTS");
+    const std::string saved = before ? before : "";
+
+    setenv("SDL_SOUNDFONTS",
+           (b + ":" + link + ";" + (dir / "missing.sf2").string() + ":" + a).c_str(), 1);
+    std::vector<std::string> found = sound::soundfont_candidates();
+    ASSERT_GE(found.size(), 2u);
+    EXPECT_EQ(found[0], b);
+    EXPECT_EQ(found[1], link);
+    EXPECT_EQ(std::count(found.begin(), found.end(), a), 0) << "the same file as " << link;
 
     if (before)
         setenv("SDL_SOUNDFONTS", saved.c_str(), 1);
@@ -340,6 +391,38 @@ INSTANTIATE_TEST_SUITE_P(Files, MediaDevicePiece,
                              return std::string(info.param.file).ends_with(".mid") ? "Midi"
                                                                                    : "Wave";
                          });
+
+TEST_F(MediaDeviceAudio, ADamagedSoundfontGivesWayToTheNextOneThatLoads) {
+    const std::string good = sound::find_soundfont();
+    if (good.empty()) GTEST_SKIP() << "no soundfont installed";
+    Bytes head(4096);
+    std::ifstream(good, std::ios::binary).read(reinterpret_cast<char*>(head.data()), 4096);
+    const std::string truncated = (dir / "truncated.sf2").string();
+    const std::string garbage = (dir / "garbage.sf2").string();
+    write_file(truncated, head);
+    write_file(garbage, {'R', 'I', 'F', 'F', 4, 0, 0, 0, 's', 'f', 'b', 'k'});
+    const char* before = std::getenv("SDL_SOUNDFONTS");
+    const std::string saved = before ? before : "";
+    setenv("SDL_SOUNDFONTS", (garbage + ";" + truncated + ";" + good).c_str(), 1);
+
+    testing::internal::CaptureStderr();
+    const int opened = send(open_command("tune.mid"));
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (before)
+        setenv("SDL_SOUNDFONTS", saved.c_str(), 1);
+    else
+        unsetenv("SDL_SOUNDFONTS");
+
+    ASSERT_EQ(opened, 0);
+    output.peak = 0;
+    frames_until_stopped();
+    EXPECT_GT(output.peak.load(), 1000);
+    // Each damaged one is named, then the one in use, last.
+    const std::size_t used = said.rfind(good);
+    ASSERT_NE(used, std::string::npos) << said;
+    EXPECT_LT(said.find(garbage), said.find(truncated)) << said;
+    EXPECT_LT(said.find(truncated), used) << said;
+}
 
 TEST_F(MediaDeviceAudio, StopHoldsTheAliasUntilClose) {
     ASSERT_EQ(send(open_command("blip.wav")), 0);
