@@ -63,9 +63,9 @@ file(RELATIVE_PATH catalogues_from_game /${LANZETTE_GAMES_DIR} /${CMAKE_INSTALL_
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/app/language.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS LANZETTE_CATALOGUES_FROM_GAME="${catalogues_from_game}")
 
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${LANZETTE_ID}.desktop
+install(FILES ${LANZETTE_DESKTOP_FILE}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
-install(FILES ${PROJECT_SOURCE_DIR}/packaging/${LANZETTE_ID}.metainfo.xml
+install(FILES ${LANZETTE_METAINFO_FILE}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
 foreach(size ${LANZETTE_ICON_SIZES})
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/icons/${size}x${size}.png

@@ -5,9 +5,9 @@ set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libfluidsynth-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-urw-base35
-          timgm6mb-soundfont scdoc gettext)
+          timgm6mb-soundfont scdoc gettext appstream)
 if [[ "${1:-}" == "test" ]]; then
-    packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils appstream
+    packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils libxml2-utils
                appstream-compose dpkg-dev lintian)
 fi
 

@@ -70,6 +70,21 @@ wait_window() {
     return 1
 }
 
+# Waits for the game's message box, which carries no process id: the top-level window of
+# no class with the game's caption. Prints its id.
+wait_message_box() {
+    local seconds=${1:-10} box
+    for _ in $(seq $((seconds * 10))); do
+        box=$(xwininfo -root -children | awk '/"ランツェット": \(\)  / { print $1 }' | head -1)
+        if [[ -n "$box" ]]; then
+            echo "$box"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 window_size() {
     xwininfo -id "$1" 2>/dev/null | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }

@@ -14,13 +14,7 @@ GAME_PID=""
 rm "$WORK_DIR/lumodat.dat"
 : >"$WORK_DIR/lumodat.dat"
 start_game
-box=""
-for _ in $(seq 300); do
-    box=$(xwininfo -root -children | awk '/"ランツェット": \(\)  / { print $1 }' | head -1)
-    [[ -n "$box" ]] && break
-    sleep 0.1
-done
-[[ -n "$box" ]] || fail "no message box for an empty stage file"
+box=$(wait_message_box 30) || fail "no message box for an empty stage file"
 [[ -z "$(wait_window "$GAME_PID" 640x512 1)" ]] || fail "the game window showed with stages without starts"
 sleep 0.5
 shot "$box" "$WORK_DIR/no_starts.png"

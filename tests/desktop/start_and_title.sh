@@ -23,14 +23,7 @@ above "$(share_of "$WORK_DIR/title.png" "#FFFFFF" 640x20+0+450)" 0.0005 || fail 
 # is readable in a locale that is not UTF-8 too, and goes to standard error as well.
 (cd "$WORK_DIR" && LC_ALL=C exec "$BUILD_DIR/lanzette" >"$WORK_DIR/second.log" 2>&1) &
 second=$!
-# The message box carries no process id; it is the top-level window of no class.
-box=""
-for _ in $(seq 100); do
-    box=$(xwininfo -root -children | awk '/"ランツェット": \(\)  / { print $1 }' | head -1)
-    [[ -n "$box" ]] && break
-    sleep 0.1
-done
-[[ -n "$box" ]] || fail "no message box for the second start"
+box=$(wait_message_box 10) || fail "no message box for the second start"
 wait_for_colour "$box" second "#383635" "100x20+0+0" 0.5 || fail "the message box is not drawn"
 sleep 0.3
 shot "$box" "$WORK_DIR/second.png"
