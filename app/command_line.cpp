@@ -16,6 +16,14 @@ bool number_in(const std::string& text, int low, int high, int& value) {
     return error == std::errc{} && at == end && value >= low && value <= high;
 }
 
+// Two or three small letters, as the catalogues are named.
+bool language_code(const std::string& text) {
+    if (text.size() < 2 || text.size() > 3) return false;
+    for (char c : text)
+        if (c < 'a' || c > 'z') return false;
+    return true;
+}
+
 } // namespace
 
 Options parse_command_line(const std::vector<std::string>& args) {
@@ -64,6 +72,10 @@ Options parse_command_line(const std::vector<std::string>& args) {
         } else if (arg == "--stage") {
             if (!take_value() || !number_in(value, 1, 6, o.stage))
                 return bad(_("--stage には 1 から 6 までの整数を指定してください。"));
+        } else if (arg == "--language") {
+            if (!take_value() || !language_code(value))
+                return bad(_("--language には ja や en のような言語コードを指定してください。"));
+            o.language = value;
         } else {
             return bad(fill_in(_("不明なオプションです: %s"), {args[i]}));
         }
@@ -80,6 +92,7 @@ std::string usage_text() {
              "  --fullscreen      全画面で始めます\n"
              "  --mute            音を消して始めます\n"
              "  --stage N         新しいゲームをステージ N から始めます (1～6)\n"
+             "  --language CODE   この回だけ言語を選びます (ja: 日本語、en: 英語)\n"
              "  --help            この説明を表示して終わります\n"
              "  --version         バージョンを表示して終わります\n"
              "\n"

@@ -15,6 +15,7 @@ struct Options {
     bool mute = false;
     int stage = 0;
     std::string stage_file;
+    std::string language; // a language code such as "ja" or "en"
 };
 
 // Reads the arguments after the program's name.

@@ -7,6 +7,7 @@
 int main(int argc, char** argv) {
     lanzette::choose_language("");
     lanzette::Options options = lanzette::parse_command_line({argv + 1, argv + argc});
+    if (!options.language.empty()) lanzette::choose_language(options.language);
     if (options.action != lanzette::Options::Action::play)
         return lanzette::answer_command_line(options);
     lanzette::apply_player_choices(options);

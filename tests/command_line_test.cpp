@@ -64,6 +64,10 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
         {"--fullscreen=yes"},
         {"a.dat", "b.dat"},
         {"--mute", "--lang", "ja"},
+        {"--language"},
+        {"--language", "english"},
+        {"--language="},
+        {"--language", "EN"},
     };
     for (const auto& args : cases) {
         Options o = lanzette::parse_command_line(args);
@@ -72,10 +76,24 @@ TEST(CommandLine, BadCommandLinesSayWhatIsWrong) {
     }
 }
 
+TEST(CommandLine, LanguageTakesACodeForOneRun) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{}, ""},
+        {{"--language", "en"}, "en"},
+        {{"--language=ja"}, "ja"},
+        {{"--language", "en", "--language", "ja"}, "ja"},
+    };
+    for (const auto& [args, language] : cases) {
+        Options o = lanzette::parse_command_line(args);
+        EXPECT_EQ(o.action, Action::play) << language;
+        EXPECT_EQ(o.language, language);
+    }
+}
+
 TEST(CommandLine, UsageListsEveryOption) {
     std::string usage = lanzette::usage_text();
-    for (const char* option :
-         {"--window-scale", "--fullscreen", "--mute", "--stage", "--help", "--version"})
+    for (const char* option : {"--window-scale", "--fullscreen", "--mute", "--stage", "--language",
+                               "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

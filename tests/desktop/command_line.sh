@@ -6,9 +6,14 @@ export LANZETTE_XVFB_SCREEN=1920x1080x24
 source "$(dirname "$0")/common.bash"
 
 "$BUILD_DIR/lanzette" --help >"$WORK_DIR/help.txt" || fail "--help did not end with status 0"
-for option in --window-scale --fullscreen --mute --stage --help --version; do
+for option in --window-scale --fullscreen --mute --stage --language --help --version; do
     grep -q -- "$option" "$WORK_DIR/help.txt" || fail "--help does not list $option"
 done
+# --language wins over the environment for one run.
+LANG=ja_JP.UTF-8 "$BUILD_DIR/lanzette" --language en --help | grep -q "^Usage: lanzette" ||
+    fail "--language en does not give English"
+LANG=en_US.UTF-8 "$BUILD_DIR/lanzette" --language=ja --help | grep -q "^使い方: lanzette" ||
+    fail "--language ja does not give Japanese"
 "$BUILD_DIR/lanzette" --version | grep -qx "lanzette [0-9.]*" || fail "--version"
 status=0
 "$BUILD_DIR/lanzette" --no-such-option >"$WORK_DIR/out.txt" 2>"$WORK_DIR/err.txt" || status=$?
