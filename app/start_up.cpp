@@ -5,6 +5,7 @@
 #include "app/game_state.h"
 #include "platform/instance_lock.h"
 #include "platform/program.h"
+#include "platform/video.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "sound/audio_output.h"
@@ -57,6 +58,7 @@ void Main(const std::string& stage_file) {
     finish_preparing_sound_channel();
     calibrate_wait();
     Form0.unload();
+    platform::start_game_controllers();
 
     direction = DIR_UP;
     route_game_window_events();

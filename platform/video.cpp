@@ -18,8 +18,6 @@ void init_video() {
         std::fprintf(stderr, "lanzette: cannot start video: %s\n", SDL_GetError());
         std::exit(1);
     }
-    // Pads are optional: without them the game plays on with mouse and keys.
-    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     // SDL turns SIGINT and SIGTERM into a quit request; a hang-up asks for the same.
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     // Without a display SDL falls back to drawing nowhere; a game nobody can see must not
@@ -30,6 +28,11 @@ void init_video() {
         std::fprintf(stderr, "lanzette: no display to open a window on\n");
         std::exit(1);
     }
+}
+
+void start_game_controllers() {
+    // Pads are optional: without them the game plays on with mouse and keys.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 } // namespace platform
