@@ -55,12 +55,8 @@ std::size_t cp932_character_size(std::string_view bytes) {
 
 std::size_t count_cp932_characters(std::string_view bytes) {
     std::size_t count = 0;
-    const std::size_t last = bytes.size() - 1;
-    for (std::size_t at = 0; at < bytes.size(); ++count) {
-        const bool pair = at < last && is_lead_byte(static_cast<unsigned char>(bytes[at])) &&
-                          is_trail_byte(static_cast<unsigned char>(bytes[at + 1]));
-        at += pair ? 2 : 1;
-    }
+    for (std::size_t at = 0; at < bytes.size(); ++count)
+        at += cp932_character_size(bytes.substr(at));
     return count;
 }
 
