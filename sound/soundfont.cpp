@@ -53,9 +53,4 @@ std::vector<std::string> soundfont_candidates() {
     return found;
 }
 
-std::string find_soundfont() {
-    std::vector<std::string> found = soundfont_candidates();
-    return found.empty() ? std::string() : found.front();
-}
-
 } // namespace sound

@@ -10,7 +10,4 @@ namespace sound {
 // reached again under another name is left out.
 std::vector<std::string> soundfont_candidates();
 
-// The first of them; empty when none.
-std::string find_soundfont();
-
 } // namespace sound

@@ -27,6 +27,12 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
+// The soundfont the game tries first; empty when there is none.
+std::string first_soundfont() {
+    const std::vector<std::string> found = sound::soundfont_candidates();
+    return found.empty() ? std::string() : found.front();
+}
+
 void put_big(Bytes& out, std::uint32_t value, int size) {
     for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
         out.push_back(std::uint8_t(value >> shift));
@@ -241,7 +247,7 @@ TEST(MediaDeviceSoundfont, TakesTheFirstExistingFileOfTheList) {
     };
     for (const auto& [list, expected] : cases) {
         setenv("SDL_SOUNDFONTS", list.c_str(), 1);
-        EXPECT_EQ(sound::find_soundfont(), expected) << list;
+        EXPECT_EQ(first_soundfont(), expected) << list;
     }
 
     if (before)
@@ -360,7 +366,7 @@ class MediaDevicePiece : public MediaDeviceAudio, public testing::WithParamInter
   protected:
     void SetUp() override {
         MediaDeviceAudio::SetUp();
-        if (std::string(GetParam().file).ends_with(".mid") && sound::find_soundfont().empty())
+        if (std::string(GetParam().file).ends_with(".mid") && first_soundfont().empty())
             GTEST_SKIP() << "no soundfont installed";
     }
 };
@@ -393,7 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Files, MediaDevicePiece,
                          });
 
 TEST_F(MediaDeviceAudio, ADamagedSoundfontGivesWayToTheNextOneThatLoads) {
-    const std::string good = sound::find_soundfont();
+    const std::string good = first_soundfont();
     if (good.empty()) GTEST_SKIP() << "no soundfont installed";
     Bytes head(4096);
     std::ifstream(good, std::ios::binary).read(reinterpret_cast<char*>(head.data()), 4096);
