@@ -2,7 +2,8 @@
 // the arrow's pace while a button is held, the idle spin, the slides and the crash effect.
 // Runs every figure at scales 1, 2 and 4 and in full screen, under a display big enough
 // for a 2560 x 2048 window with a window manager, e.g. Xvfb -screen 0 2600x2100x24 and
-// openbox. Prints one line per figure.
+// openbox. Prints one line per figure; then the slides again in rounds that visit every
+// view in turn, and each view's slide time against scale 1's in the same round.
 #include "app/game_state.h"
 #include "bench_game.h"
 #include "platform/clock.h"
@@ -16,8 +17,10 @@
 #include "ui/game_window.h"
 #include "ui/wait_window.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace lanzette;
 
@@ -91,25 +94,30 @@ double spin_period_ms() {
     return (platform::now_ms() - start) / turns;
 }
 
-// One run of every figure, each name ending in the view it was measured at.
-void measure_at(const std::string& at, double& slide_seconds) {
-    std::printf("step_with_pause_ms_%s %.1f\n", at.c_str(), step_ms());
-    std::printf("arrow_cells_per_second_%s %.1f\n", at.c_str(), cells_per_second());
-    std::printf("idle_quarter_turn_ms_%s %.0f\n", at.c_str(), spin_period_ms());
+// The three slides one after the other.
+double slides_seconds() {
     Pic_title.set_top(0);
     double title = seconds_of([] { slide_in(SLIDE_FROM_TITLE); });
     Pic_clear.set_top(0);
     double clear = seconds_of([] { slide_in(SLIDE_FROM_CLEAR); });
     Pic_game_sub.set_top(0);
     double crash = seconds_of([] { slide_in(SLIDE_FROM_CRASH); });
-    std::printf("slide_from_title_s_%s %.2f\nslide_from_clear_s_%s %.2f\n"
-                "slide_from_crash_s_%s %.2f\n",
-                at.c_str(), title, at.c_str(), clear, at.c_str(), crash);
+    std::printf("slide_from_title_s %.2f slide_from_clear_s %.2f slide_from_crash_s %.2f\n", title,
+                clear, crash);
+    return title + clear + crash;
+}
+
+// One run of every figure, each name ending in the view it was measured at.
+void measure_at(const std::string& at) {
+    std::printf("step_with_pause_ms_%s %.1f\n", at.c_str(), step_ms());
+    std::printf("arrow_cells_per_second_%s %.1f\n", at.c_str(), cells_per_second());
+    std::printf("idle_quarter_turn_ms_%s %.0f\n", at.c_str(), spin_period_ms());
+    std::printf("%s: ", at.c_str());
+    slides_seconds();
     pos_x = 20;
     pos_y = 16;
     spears = 1;
     std::printf("crash_effect_s_%s %.2f\n", at.c_str(), seconds_of(crash_sequence));
-    slide_seconds = title + clear + crash;
 }
 
 // Lets the window manager and the display settle after a change of view.
@@ -119,27 +127,50 @@ void settle() {
         platform::pump_events();
 }
 
+std::string name_of(const platform::View& view) {
+    return view.fullscreen ? "fullscreen" : "x" + std::to_string(view.scale);
+}
+
+void show_in(const platform::View& view) {
+    platform::set_view(view);
+    settle();
+}
+
 } // namespace
 
-// Every figure at scales 1, 2 and 4 and in full screen, in one run: the pace must not
-// change with the view. The display must hold a 2560 x 2048 window.
+// Every figure at scales 1, 2 and 4 and in full screen; then the slides in rounds. This
+// machine's speed drifts by as much as twice over seconds, so each view is compared with
+// scale 1 in the same round, and the median of the rounds is the figure.
 int main() {
+    constexpr int ROUNDS = 5;
     layout_wait_window();
     Form0.show();
     calibrate_wait();
     Form0.unload();
     show_silent_title();
     std::printf("wait_ticks %.0f\n", wait_ticks);
-    double at_1 = 0;
-    for (platform::View view : {platform::View{1, false}, platform::View{2, false},
-                                platform::View{4, false}, platform::View{1, true}}) {
-        platform::set_view(view);
-        settle();
-        std::string at = view.fullscreen ? "fullscreen" : "x" + std::to_string(view.scale);
-        double slides = 0;
-        measure_at(at, slides);
-        if (view.scale == 1 && !view.fullscreen) at_1 = slides;
-        std::printf("slides_ratio_to_x1_%s %.3f\n", at.c_str(), slides / at_1);
+    const std::vector<platform::View> views = {platform::View{1, false}, platform::View{2, false},
+                                               platform::View{4, false}, platform::View{1, true}};
+    for (const platform::View& view : views) {
+        show_in(view);
+        measure_at(name_of(view));
+    }
+    std::vector<std::vector<double>> ratios(views.size());
+    for (int round = 0; round < ROUNDS; ++round) {
+        std::vector<double> seconds;
+        for (const platform::View& view : views) {
+            show_in(view);
+            std::printf("round %d %s: ", round + 1, name_of(view).c_str());
+            seconds.push_back(slides_seconds());
+        }
+        for (std::size_t v = 1; v < views.size(); ++v)
+            ratios[v].push_back(seconds[v] / seconds[0]);
+    }
+    for (std::size_t v = 1; v < views.size(); ++v) {
+        std::vector<double>& r = ratios[v];
+        std::sort(r.begin(), r.end());
+        std::printf("slides_ratio_to_x1_%s median %.3f [%.3f %.3f]\n", name_of(views[v]).c_str(),
+                    r[r.size() / 2], r.front(), r.back());
     }
     return 0;
 }

@@ -6,8 +6,8 @@
 #include "bench_game.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
-#include "platform/scaled_output.h"
 #include "platform/view.h"
+#include "platform/window_output.h"
 #include "ui/game_window.h"
 
 #include <SDL.h>
@@ -44,11 +44,17 @@ int main() {
     });
     std::printf("pump_loop_100001_ms %.1f\n", pumps);
 
-    double full = median_ms(200, [] { Form1.repaint_all(); });
+    double full = median_ms(200, [] {
+        Form1.repaint_all();
+        platform::hand_over_all_changes();
+    });
     double own_present = median_ms(200, [] { SDL_UpdateWindowSurface(Form1.sdl_window()); });
     // The board in play, as the crash effect refreshes it after each of its steps.
     Pic_title.set_visible(false);
-    double board = median_ms(200, [] { Pic_game.refresh(); });
+    double board = median_ms(200, [] {
+        Pic_game.refresh();
+        platform::hand_over_all_changes();
+    });
 
     SDL_Window* bare = SDL_CreateWindow("bare", 0, 0, 640, 512, SDL_WINDOW_SHOWN);
     SDL_Surface* surface = SDL_GetWindowSurface(bare);
@@ -71,8 +77,9 @@ int main() {
     SDL_DestroyWindow(bare);
 
     // At every scale, what a full refresh costs the game's thread (drawing and handing the
-    // picture over) against a bare present of a window of the same size; and what the
-    // presenting thread spends on each scaled present.
+    // picture over), and of that what showing the drawn picture costs (the refresh less
+    // the drawing, which is the same at every scale), against a bare present of a window
+    // of the same size; and what the presenting thread spends on each scaled present.
     Pic_title.set_visible(true);
     for (int scale : {1, 2, 4}) {
         platform::set_view(platform::View{scale, false});
@@ -82,6 +89,8 @@ int main() {
             Form1.repaint_all();
             platform::hand_over_all_changes();
         });
+        // Shown at most once a refresh period: the median run only draws.
+        double draw = median_ms(100, [] { Form1.repaint_all(); });
         SDL_Window* same =
             SDL_CreateWindow("bare", 0, 0, 640 * scale, 512 * scale, SDL_WINDOW_SHOWN);
         SDL_Surface* screen = SDL_GetWindowSurface(same);
@@ -95,10 +104,11 @@ int main() {
             SDL_BlitScaled(small, nullptr, screen, nullptr);
             SDL_UpdateWindowSurface(same);
         });
-        std::printf("full_refresh_ms_x%d %.3f\nbare_present_ms_x%d %.3f\n"
-                    "scaled_present_ms_x%d %.3f\nrefresh_ratio_to_bare_present_x%d %.2f\n",
-                    scale, refresh, scale, bare_present, scale, scaled_present, scale,
-                    refresh / bare_present);
+        std::printf("full_refresh_ms_x%d %.3f\ndraw_ms_x%d %.3f\nbare_present_ms_x%d %.3f\n"
+                    "scaled_present_ms_x%d %.3f\nrefresh_ratio_to_bare_present_x%d %.2f\n"
+                    "show_ratio_to_bare_present_x%d %.2f\n",
+                    scale, refresh, scale, draw, scale, bare_present, scale, scaled_present, scale,
+                    refresh / bare_present, scale, (refresh - draw) / bare_present);
         SDL_FreeSurface(small);
         SDL_DestroyWindow(same);
     }

@@ -1,7 +1,7 @@
 #include "platform/busy.h"
 
 #include "platform/clock.h"
-#include "platform/scaled_output.h"
+#include "platform/window_output.h"
 
 namespace platform {
 
@@ -21,10 +21,10 @@ void spend(int units) {
         if (simulated_unit_ms > 0) advance_simulated_time(now_ms() + units * simulated_unit_ms);
         return;
     }
-    // A scaled picture drawn before a long pause shows within a refresh; the clock is
+    // A picture drawn before a long pause shows within a refresh; the clock is
     // read only every tenth of a millisecond of pause or so, not to slow the pause.
     static int since_check = 0;
-    if (scaled_changes_waiting() && (since_check += units) >= 100000) {
+    if (changes_waiting() && (since_check += units) >= 100000) {
         since_check = 0;
         hand_over_due_changes();
     }

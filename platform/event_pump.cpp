@@ -4,7 +4,7 @@
 #include "platform/clock.h"
 #include "platform/key_input.h"
 #include "platform/program.h"
-#include "platform/scaled_output.h"
+#include "platform/window_output.h"
 #include "platform/timer.h"
 #include "platform/window.h"
 

@@ -1,5 +1,7 @@
 #include "platform/program.h"
 
+#include "platform/window_output.h"
+
 #include <SDL.h>
 
 #include <langinfo.h>
@@ -67,6 +69,8 @@ void show_message_box(const std::string& caption, const std::string& text) {
     // Also for a player who started the game from a terminal, or has no display.
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
     std::fflush(stderr);
+    // The box holds the program: what was drawn before it must show while it is up.
+    hand_over_all_changes();
     Utf8Environment utf8;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
 }

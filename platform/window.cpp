@@ -256,13 +256,11 @@ bool Window::fit_picture() {
     int h = inner_height();
     int scale = fills_screen() ? fitting_scale(area_w, area_h, w, h) : current_view().scale;
     Placement at = centred(area_w, area_h, w, h, scale);
-    bool direct = at.scale == 1 && area_w == w && area_h == h;
-    if (direct && !output_) return false;
     if (output_ && output_->placement().x == at.x && output_->placement().y == at.y &&
         output_->placement().scale == at.scale)
         return false;
     output_.reset();
-    if (!direct) output_ = std::make_unique<ScaledOutput>(sdl_, w, h, at);
+    output_ = std::make_unique<WindowOutput>(sdl_, w, h, at);
     return true;
 }
 
@@ -299,7 +297,8 @@ void Window::adopt(Control& control) {
 
 void Window::repaint(SDL_Rect rect) {
     if (!shown_ || !sdl_) return;
-    SDL_Surface* screen = output_ ? output_->picture() : SDL_GetWindowSurface(sdl_);
+    if (!output_) return;
+    SDL_Surface* screen = output_->picture();
     if (!screen) return;
     SDL_Rect whole{0, 0, screen->w, screen->h};
     SDL_Rect r{};
@@ -321,10 +320,7 @@ void Window::repaint(SDL_Rect rect) {
     for (auto it = first == controls_.rend() ? controls_.rbegin() : first; it != controls_.rend();
          ++it)
         (*it)->paint(screen, r);
-    if (output_)
-        output_->changed(r);
-    else
-        SDL_UpdateWindowSurfaceRects(sdl_, &r, 1);
+    output_->changed(r);
 }
 
 void Window::repaint_all() {

@@ -2,7 +2,7 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
-#include "platform/scaled_output.h"
+#include "platform/window_output.h"
 
 #include <SDL.h>
 
@@ -98,7 +98,7 @@ class Window {
     std::vector<Control*> controls_; // front first
     Control* focus_ = nullptr;
     // Only while the picture is shown scaled or full screen.
-    std::unique_ptr<ScaledOutput> output_;
+    std::unique_ptr<WindowOutput> output_;
 };
 
 } // namespace platform

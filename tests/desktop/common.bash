@@ -28,6 +28,10 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    if [[ -s "$WORK_DIR/game.log" ]]; then
+        echo "--- the game's output:" >&2
+        tail -n 20 "$WORK_DIR/game.log" >&2
+    fi
     exit 1
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The bigger picture and the extra ways in, as a player uses them: a window at scale 2
 # shows the 1x picture pixel for pixel, a click at 2x coordinates starts the game, Space
-# moves the arrow, M silences the sound, F11 fills the screen and Ctrl+Q ends the game.
+# moves the arrow and releasing it turns it, M silences the sound, F11 fills the screen and Ctrl+Q ends the game.
 export LANZETTE_XVFB_SCREEN=1920x1200x24
 source "$(dirname "$0")/common.bash"
 
@@ -33,6 +33,18 @@ silent_for() {
     [[ $(tail -c +$((from + 1)) "$SDL_DISKAUDIOFILE" | head -c $((to - from)) | tr -d '\000' | wc -c) -eq 0 ]]
 }
 
+# An open board with rows of walls at the top and the bottom: the arrow starts in the
+# middle, so a few steps in any direction never reach a wall.
+walls=$(for column in $(seq 40); do printf '\x81\xa0'; done)
+{
+    printf '%s\r\n' "$walls"
+    for row in $(seq 2 31); do
+        if [[ $row -eq 16 ]]; then printf '%19s\x82\x72\r\n' ''; else printf '\r\n'; fi
+    done
+    printf '%s\r\n' "$walls"
+} >"$WORK_DIR/stage.dat"
+for stage in 1 2 3 4 5 6; do cat "$WORK_DIR/stage.dat"; done >"$WORK_DIR/lumodat.dat"
+
 start_game --window-scale 2
 game_id=$(wait_window "$GAME_PID" 1280x1024 60) || fail "no 1280x1024 game window"
 wait_for_colour "$game_id" title2 "#C0C0FF" 1280x60+0+840 0.001 20 || fail "no credit line at 2x"
@@ -59,14 +71,18 @@ wait_for_colour "$game_id" board "#FFFFFF" 1280x32+0+992 0.1 30 || fail "the cli
 wait_for_colour "$game_id" before-space "#00FF00" 1280x1024+0+0 0.00001 10 20 || fail "no arrow"
 before=$(arrow_cell "$WORK_DIR/before-space.png")
 
-# Holding Space moves the arrow; released, it stays in its cell and turns there. A hold of
-# one or two ticks: the start cell has two free cells in every direction.
+# Holding Space moves the arrow; released, it turns in its cell at once. Released and held
+# again before the idle spin's first turn (no sooner than its fourth tick, 165 ms), it goes
+# on at a right angle: across and along. The releases are 10 ms apart, so that SDL does
+# not take them for the key's repeat.
 xdotool windowactivate --sync "$game_id"
-xdotool keydown space sleep 0.07 keyup space
-sleep 0.3
+xdotool keydown space sleep 0.25 keyup space sleep 0.01 keydown space sleep 0.25 keyup space
+sleep 0.1
 shot "$game_id" "$WORK_DIR/after-space.png"
 after=$(arrow_cell "$WORK_DIR/after-space.png")
 [[ "$after" != "$before" ]] || fail "holding Space did not move the arrow (cell $before)"
+[[ ${before%,*} != "${after%,*}" && ${before#*,} != "${after#*,}" ]] ||
+    fail "releasing Space did not turn the arrow: it went straight from $before to $after"
 sleep 0.5
 shot "$game_id" "$WORK_DIR/later.png"
 [[ "$(arrow_cell "$WORK_DIR/later.png")" == "$after" ]] || fail "the arrow went on after Space was released"

@@ -1,4 +1,4 @@
-#include "platform/scaled_output.h"
+#include "platform/window_output.h"
 
 #include "platform/program.h"
 
@@ -19,15 +19,15 @@ double real_ms() {
 // Where the display's refresh rate is unknown, present no more often than this.
 constexpr double UNKNOWN_REFRESH_MS = 8;
 
-std::vector<ScaledOutput*>& outputs() {
-    static std::vector<ScaledOutput*> all;
+std::vector<WindowOutput*>& outputs() {
+    static std::vector<WindowOutput*> all;
     return all;
 }
 
 int outputs_waiting = 0;
 
 void stop_all() {
-    for (ScaledOutput* o : outputs())
+    for (WindowOutput* o : outputs())
         o->stop();
 }
 
@@ -40,12 +40,21 @@ SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
 
 } // namespace
 
-ScaledOutput::ScaledOutput(SDL_Window* window, int width, int height, const Placement& at)
+WindowOutput::WindowOutput(SDL_Window* window, int width, int height, const Placement& at)
     : window_(window), at_(at) {
     SDL_DisplayMode mode{};
     period_ms_ = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
                      ? 1000.0 / mode.refresh_rate
                      : UNKNOWN_REFRESH_MS;
+    // The program's end skips destructors: no present may run into SDL's shutdown.
+    static bool registered = (at_program_end(stop_all), true);
+    (void)registered;
+    outputs().push_back(this);
+    int area_w = 0, area_h = 0;
+    SDL_GetWindowSize(window, &area_w, &area_h);
+    direct_ = at_.scale == 1 && at_.x == 0 && at_.y == 0 && area_w == width && area_h == height;
+    if (direct_) return;
+
     screen_ = SDL_GetWindowSurface(window);
     SDL_Surface* screen = screen_;
     Uint32 format = screen ? screen->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
@@ -56,14 +65,10 @@ ScaledOutput::ScaledOutput(SDL_Window* window, int width, int height, const Plac
         SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
         SDL_UpdateWindowSurface(window);
     }
-    // The program's end skips destructors: no present may run into SDL's shutdown.
-    static bool registered = (at_program_end(stop_all), true);
-    (void)registered;
-    outputs().push_back(this);
     thread_ = std::thread([this] { run(); });
 }
 
-ScaledOutput::~ScaledOutput() {
+WindowOutput::~WindowOutput() {
     stop();
     if (waiting()) --outputs_waiting;
     auto& all = outputs();
@@ -73,7 +78,12 @@ ScaledOutput::~ScaledOutput() {
     SDL_FreeSurface(presented_);
 }
 
-void ScaledOutput::stop() {
+SDL_Surface* WindowOutput::picture() const {
+    // The window's own surface follows the window's size.
+    return direct_ ? SDL_GetWindowSurface(window_) : picture_;
+}
+
+void WindowOutput::stop() {
     {
         std::lock_guard<std::mutex> hold(lock_);
         stop_ = true;
@@ -82,32 +92,34 @@ void ScaledOutput::stop() {
     if (thread_.joinable()) thread_.join();
 }
 
-void ScaledOutput::changed(const SDL_Rect& rect) {
+void WindowOutput::changed(const SDL_Rect& rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
     if (!waiting()) ++outputs_waiting;
     dirty_ = united(dirty_, rect);
     hand_over_if_due();
 }
 
-void ScaledOutput::hand_over_if_due() {
+void WindowOutput::hand_over_if_due() {
     if (waiting() && real_ms() >= next_due_ms_) hand_over();
 }
 
-void ScaledOutput::hand_over() {
+void WindowOutput::hand_over() {
     if (!waiting()) return;
-    {
+    if (direct_) {
+        SDL_UpdateWindowSurfaceRects(window_, &dirty_, 1);
+    } else {
         std::lock_guard<std::mutex> hold(lock_);
         SDL_Rect to = dirty_;
         SDL_BlitSurface(picture_, &dirty_, handed_, &to);
         handed_dirty_ = united(handed_dirty_, dirty_);
+        wake_.notify_one();
     }
-    wake_.notify_one();
     dirty_ = SDL_Rect{};
     --outputs_waiting;
     next_due_ms_ = real_ms() + period_ms_;
 }
 
-void ScaledOutput::run() {
+void WindowOutput::run() {
     for (;;) {
         SDL_Rect part{};
         {
@@ -133,18 +145,18 @@ void ScaledOutput::run() {
     }
 }
 
-bool scaled_changes_waiting() {
+bool changes_waiting() {
     return outputs_waiting > 0;
 }
 
 void hand_over_due_changes() {
-    for (ScaledOutput* o : outputs())
+    for (WindowOutput* o : outputs())
         o->hand_over_if_due();
 }
 
 void hand_over_all_changes() {
     if (outputs_waiting == 0) return;
-    for (ScaledOutput* o : outputs())
+    for (WindowOutput* o : outputs())
         o->hand_over();
 }
 
