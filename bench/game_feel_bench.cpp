@@ -3,9 +3,11 @@
 // Runs every figure at scales 1, 2 and 4 and in full screen, under a display big enough
 // for a 2560 x 2048 window with a window manager, e.g. Xvfb -screen 0 2600x2100x24 and
 // openbox. Prints one line per figure; then the slides again in rounds that visit every
-// view in turn, and each view's slide time against scale 1's in the same round.
+// view in turn, and each view's slide time against scale 1's in the same round, in seconds
+// and in bare busy pauses.
 #include "app/game_state.h"
 #include "bench_game.h"
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/view.h"
@@ -20,6 +22,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 using namespace lanzette;
@@ -94,17 +98,35 @@ double spin_period_ms() {
     return (platform::now_ms() - start) / turns;
 }
 
-// The three slides one after the other.
-double slides_seconds() {
-    Pic_title.set_top(0);
-    double title = seconds_of([] { slide_in(SLIDE_FROM_TITLE); });
-    Pic_clear.set_top(0);
-    double clear = seconds_of([] { slide_in(SLIDE_FROM_CLEAR); });
-    Pic_game_sub.set_top(0);
-    double crash = seconds_of([] { slide_in(SLIDE_FROM_CRASH); });
-    std::printf("slide_from_title_s %.2f slide_from_clear_s %.2f slide_from_crash_s %.2f\n", title,
-                clear, crash);
-    return title + clear + crash;
+// A busy pause with nothing drawn: this machine's speed of the moment.
+double bare_pause_seconds() {
+    return seconds_of([] { platform::spend(200000000); });
+}
+
+// The three slides one after the other: their seconds, and their length in bare pauses
+// measured before and after each, which takes out the drift of the machine's speed.
+struct Slides {
+    double seconds = 0;
+    double in_bare_pauses = 0;
+};
+
+Slides slides() {
+    Slides all;
+    for (auto [name, picture, kind] : {std::tuple{"title", &Pic_title, SLIDE_FROM_TITLE},
+                                       std::tuple{"clear", &Pic_clear, SLIDE_FROM_CLEAR},
+                                       std::tuple{"crash", &Pic_game_sub, SLIDE_FROM_CRASH}}) {
+        picture->set_top(0);
+        double before = bare_pause_seconds();
+        double start = platform::now_ms();
+        slide_in(kind);
+        double seconds = (platform::now_ms() - start) / 1000;
+        double after = bare_pause_seconds();
+        std::printf("slide_from_%s_s %.2f ", name, seconds);
+        all.seconds += seconds;
+        all.in_bare_pauses += seconds / ((before + after) / 2);
+    }
+    std::printf("\n");
+    return all;
 }
 
 // One run of every figure, each name ending in the view it was measured at.
@@ -113,7 +135,7 @@ void measure_at(const std::string& at) {
     std::printf("arrow_cells_per_second_%s %.1f\n", at.c_str(), cells_per_second());
     std::printf("idle_quarter_turn_ms_%s %.0f\n", at.c_str(), spin_period_ms());
     std::printf("%s: ", at.c_str());
-    slides_seconds();
+    slides();
     pos_x = 20;
     pos_y = 16;
     spears = 1;
@@ -123,7 +145,7 @@ void measure_at(const std::string& at) {
 // Lets the window manager and the display settle after a change of view.
 void settle() {
     double start = platform::now_ms();
-    while (platform::now_ms() - start < 500)
+    while (platform::now_ms() - start < 1000)
         platform::pump_events();
 }
 
@@ -142,7 +164,7 @@ void show_in(const platform::View& view) {
 // machine's speed drifts by as much as twice over seconds, so each view is compared with
 // scale 1 in the same round, and the median of the rounds is the figure.
 int main() {
-    constexpr int ROUNDS = 5;
+    constexpr int ROUNDS = 8;
     layout_wait_window();
     Form0.show();
     calibrate_wait();
@@ -156,21 +178,28 @@ int main() {
         measure_at(name_of(view));
     }
     std::vector<std::vector<double>> ratios(views.size());
+    std::vector<std::vector<double>> steady_ratios(views.size());
     for (int round = 0; round < ROUNDS; ++round) {
-        std::vector<double> seconds;
-        for (const platform::View& view : views) {
-            show_in(view);
-            std::printf("round %d %s: ", round + 1, name_of(view).c_str());
-            seconds.push_back(slides_seconds());
+        // Each round starts at another view, so that no view always follows the same one.
+        std::vector<Slides> measured(views.size());
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            std::size_t v = (round + i) % views.size();
+            show_in(views[v]);
+            std::printf("round %d %s: ", round + 1, name_of(views[v]).c_str());
+            measured[v] = slides();
         }
-        for (std::size_t v = 1; v < views.size(); ++v)
-            ratios[v].push_back(seconds[v] / seconds[0]);
+        for (std::size_t v = 1; v < views.size(); ++v) {
+            ratios[v].push_back(measured[v].seconds / measured[0].seconds);
+            steady_ratios[v].push_back(measured[v].in_bare_pauses / measured[0].in_bare_pauses);
+        }
     }
-    for (std::size_t v = 1; v < views.size(); ++v) {
-        std::vector<double>& r = ratios[v];
-        std::sort(r.begin(), r.end());
-        std::printf("slides_ratio_to_x1_%s median %.3f [%.3f %.3f]\n", name_of(views[v]).c_str(),
-                    r[r.size() / 2], r.front(), r.back());
-    }
+    for (std::size_t v = 1; v < views.size(); ++v)
+        for (auto [what, r] :
+             {std::pair{"seconds", &ratios[v]}, std::pair{"in_bare_pauses", &steady_ratios[v]}}) {
+            std::sort(r->begin(), r->end());
+            std::printf("slides_ratio_to_x1_%s_%s median %.3f [%.3f %.3f]\n",
+                        name_of(views[v]).c_str(), what, (*r)[r->size() / 2], r->front(),
+                        r->back());
+        }
     return 0;
 }

@@ -256,9 +256,7 @@ bool Window::fit_picture() {
     int h = inner_height();
     int scale = fills_screen() ? fitting_scale(area_w, area_h, w, h) : current_view().scale;
     Placement at = centred(area_w, area_h, w, h, scale);
-    if (output_ && output_->placement().x == at.x && output_->placement().y == at.y &&
-        output_->placement().scale == at.scale)
-        return false;
+    if (output_ && output_->fits(area_w, area_h, at)) return false;
     output_.reset();
     output_ = std::make_unique<WindowOutput>(sdl_, w, h, at);
     return true;

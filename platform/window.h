@@ -64,7 +64,8 @@ class Window {
     void to_drawing_area(int logical_x, int logical_y, int& x, int& y) const;
     // Shows the window as the current view asks.
     void apply_view();
-    // Places the picture in the drawing area's present size; true when it moved.
+    // Places the picture in the drawing area as it is now; true when it was placed anew
+    // and so must be repainted.
     bool fit_picture();
     static void apply_view_to_all();
     void set_focus(Control* control) { focus_ = control; }

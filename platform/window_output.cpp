@@ -16,8 +16,9 @@ double real_ms() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
-// Where the display's refresh rate is unknown, present no more often than this.
-constexpr double UNKNOWN_REFRESH_MS = 8;
+// Where the display's refresh rate is unknown, present no more often than the commonest
+// rate: presents that no display shows still cost copies that slow the game's pauses.
+constexpr double UNKNOWN_REFRESH_MS = 1000.0 / 60;
 
 std::vector<WindowOutput*>& outputs() {
     static std::vector<WindowOutput*> all;
@@ -50,20 +51,18 @@ WindowOutput::WindowOutput(SDL_Window* window, int width, int height, const Plac
     static bool registered = (at_program_end(stop_all), true);
     (void)registered;
     outputs().push_back(this);
-    int area_w = 0, area_h = 0;
-    SDL_GetWindowSize(window, &area_w, &area_h);
-    direct_ = at_.scale == 1 && at_.x == 0 && at_.y == 0 && area_w == width && area_h == height;
-    if (direct_) return;
-
+    SDL_GetWindowSize(window, &area_w_, &area_h_);
+    direct_ = at_.scale == 1 && at_.x == 0 && at_.y == 0 && area_w_ == width && area_h_ == height;
     screen_ = SDL_GetWindowSurface(window);
-    SDL_Surface* screen = screen_;
-    Uint32 format = screen ? screen->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
-    picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    if (screen) {
-        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
-        SDL_UpdateWindowSurface(window);
+    if (!direct_) {
+        Uint32 format = screen_ ? screen_->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
+        picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+        handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+        presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+        if (screen_) {
+            SDL_FillRect(screen_, nullptr, SDL_MapRGB(screen_->format, 0, 0, 0));
+            SDL_UpdateWindowSurface(window);
+        }
     }
     thread_ = std::thread([this] { run(); });
 }
@@ -79,8 +78,12 @@ WindowOutput::~WindowOutput() {
 }
 
 SDL_Surface* WindowOutput::picture() const {
-    // The window's own surface follows the window's size.
-    return direct_ ? SDL_GetWindowSurface(window_) : picture_;
+    return direct_ ? screen_ : picture_;
+}
+
+bool WindowOutput::fits(int area_width, int area_height, const Placement& at) const {
+    return area_width == area_w_ && area_height == area_h_ && at.x == at_.x && at.y == at_.y &&
+           at.scale == at_.scale;
 }
 
 void WindowOutput::stop() {
@@ -105,15 +108,15 @@ void WindowOutput::hand_over_if_due() {
 
 void WindowOutput::hand_over() {
     if (!waiting()) return;
-    if (direct_) {
-        SDL_UpdateWindowSurfaceRects(window_, &dirty_, 1);
-    } else {
+    {
         std::lock_guard<std::mutex> hold(lock_);
-        SDL_Rect to = dirty_;
-        SDL_BlitSurface(picture_, &dirty_, handed_, &to);
+        if (!direct_) {
+            SDL_Rect to = dirty_;
+            SDL_BlitSurface(picture_, &dirty_, handed_, &to);
+        }
         handed_dirty_ = united(handed_dirty_, dirty_);
-        wake_.notify_one();
     }
+    wake_.notify_one();
     dirty_ = SDL_Rect{};
     --outputs_waiting;
     next_due_ms_ = real_ms() + period_ms_;
@@ -128,19 +131,24 @@ void WindowOutput::run() {
             if (stop_) return;
             part = handed_dirty_;
             handed_dirty_ = SDL_Rect{};
-            SDL_Rect to = part;
-            SDL_BlitSurface(handed_, &part, presented_, &to);
+            if (!direct_) {
+                SDL_Rect to = part;
+                SDL_BlitSurface(handed_, &part, presented_, &to);
+            }
         }
         double started = real_ms();
         if (!screen_) continue;
         SDL_Rect shown{at_.x + part.x * at_.scale, at_.y + part.y * at_.scale, part.w * at_.scale,
                        part.h * at_.scale};
-        SDL_BlitScaled(presented_, &part, screen_, &shown);
+        // Unscaled, the game's thread may be drawing while this presents: a frame in a
+        // busy pause may show half of a change, and the next one shows all of it.
+        if (!direct_) SDL_BlitScaled(presented_, &part, screen_, &shown);
         SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
-        // At most one present per refresh, and at most half of a core: where no core is
-        // spare, the presents must not eat into the game's busy pauses.
+        // At most one present per refresh, and at most a third of a core: a big picture's
+        // copies slow the other core too, and so the game's busy pauses; there, fewer
+        // frames keep the pace.
         double spent = real_ms() - started;
-        double rest = std::max(period_ms_ - spent, spent);
+        double rest = std::max(period_ms_ - spent, 2 * spent);
         if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::milli>(rest));
     }
 }

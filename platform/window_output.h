@@ -10,15 +10,14 @@
 
 namespace platform {
 
-// Shows a window's logical picture. The window draws into picture(); what changed is shown
-// at most once per display refresh, or at once by hand_over(): a busy pause that repaints
-// hundreds of times a second then costs the same at every scale. At scale 1 in a window of
-// the picture's size, picture() is the window's own surface and hand_over() presents it;
-// otherwise the picture is handed to a thread of its own that scales it up with sharp
-// pixels and presents it, so that the cost of a big picture never lengthens the pauses.
+// Shows a window's logical picture. The window draws into picture(); what changed is handed
+// over at most once per display refresh, or at once by hand_over(), to a thread of its own
+// that presents it, so that presenting never lengthens the game's busy pauses and they
+// cost the same at every scale. At scale 1 in a window of the picture's size, picture() is
+// the window's own surface; otherwise the thread scales a copy up with sharp pixels.
 class WindowOutput {
   public:
-    // A scaled window must keep its size while this lives.
+    // The window must keep its size while this lives: a new size needs a new output.
     WindowOutput(SDL_Window* window, int width, int height, const Placement& at);
     WindowOutput(const WindowOutput&) = delete;
     WindowOutput& operator=(const WindowOutput&) = delete;
@@ -26,6 +25,8 @@ class WindowOutput {
 
     SDL_Surface* picture() const;
     const Placement& placement() const { return at_; }
+    // Whether this still shows the picture in a drawing area of this size, so placed.
+    bool fits(int area_width, int area_height, const Placement& at) const;
 
     // Marks a rectangle of the picture as changed; hands it over when a refresh is due.
     void changed(const SDL_Rect& rect);
@@ -40,8 +41,10 @@ class WindowOutput {
     void run();
 
     SDL_Window* window_;
+    int area_w_ = 0;
+    int area_h_ = 0;
     bool direct_;
-    // Scaled: fetched once by the game's thread; the thread must not recreate it.
+    // Fetched once by the game's thread; the thread must not recreate it.
     SDL_Surface* screen_ = nullptr;
     Placement at_;
     double period_ms_;
@@ -49,7 +52,7 @@ class WindowOutput {
     SDL_Surface* picture_ = nullptr;   // scaled: drawn by the game's thread
     SDL_Surface* handed_ = nullptr;    // shared, under lock_
     SDL_Surface* presented_ = nullptr; // the thread's own copy
-    SDL_Rect dirty_{};                 // of picture_, not yet handed over
+    SDL_Rect dirty_{};                 // of picture(), not yet handed over
     SDL_Rect handed_dirty_{};
     bool stop_ = false;
     std::mutex lock_;
