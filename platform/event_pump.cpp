@@ -4,9 +4,9 @@
 #include "platform/clock.h"
 #include "platform/key_input.h"
 #include "platform/program.h"
-#include "platform/window_output.h"
 #include "platform/timer.h"
 #include "platform/window.h"
+#include "platform/window_output.h"
 
 #include <SDL.h>
 

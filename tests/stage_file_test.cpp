@@ -560,9 +560,9 @@ TEST_F(LoadStages, WhenNeitherFolderServesTheMessageGivesEachReason) {
     for (const auto& [mine, programs] : cases) {
         make(here() / "lumodat.dat", mine);
         make(program() / "lumodat.dat", programs);
-        EXPECT_EXIT(load_headless(load_stages), ::testing::ExitedWithCode(1),
-                    literally("今のフォルダ: " + reason(mine) +
-                              "\nゲームのフォルダ: " + reason(programs)))
+        EXPECT_EXIT(
+            load_headless(load_stages), ::testing::ExitedWithCode(1),
+            literally("今のフォルダ: " + reason(mine) + "\nゲームのフォルダ: " + reason(programs)))
             << thing_name(mine) << ", " << thing_name(programs);
     }
 }
