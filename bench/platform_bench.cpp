@@ -77,9 +77,8 @@ int main() {
     SDL_DestroyWindow(bare);
 
     // At every scale, what a full refresh costs the game's thread (drawing and handing the
-    // picture over), and of that what showing the drawn picture costs (the refresh less
-    // the drawing, which is the same at every scale), against a bare present of a window
-    // of the same size; and what the presenting thread spends on each scaled present.
+    // picture over) against a bare present of a window of the same size; and what the
+    // presenting thread spends on each scaled present.
     Pic_title.set_visible(true);
     for (int scale : {1, 2, 4}) {
         platform::set_view(platform::View{scale, false});
@@ -89,8 +88,6 @@ int main() {
             Form1.repaint_all();
             platform::hand_over_all_changes();
         });
-        // Shown at most once a refresh period: the median run only draws.
-        double draw = median_ms(100, [] { Form1.repaint_all(); });
         SDL_Window* same =
             SDL_CreateWindow("bare", 0, 0, 640 * scale, 512 * scale, SDL_WINDOW_SHOWN);
         SDL_Surface* screen = SDL_GetWindowSurface(same);
@@ -104,11 +101,10 @@ int main() {
             SDL_BlitScaled(small, nullptr, screen, nullptr);
             SDL_UpdateWindowSurface(same);
         });
-        std::printf("full_refresh_ms_x%d %.3f\ndraw_ms_x%d %.3f\nbare_present_ms_x%d %.3f\n"
-                    "scaled_present_ms_x%d %.3f\nrefresh_ratio_to_bare_present_x%d %.2f\n"
-                    "show_ratio_to_bare_present_x%d %.2f\n",
-                    scale, refresh, scale, draw, scale, bare_present, scale, scaled_present, scale,
-                    refresh / bare_present, scale, (refresh - draw) / bare_present);
+        std::printf("full_refresh_ms_x%d %.3f\nbare_present_ms_x%d %.3f\n"
+                    "scaled_present_ms_x%d %.3f\nrefresh_ratio_to_bare_present_x%d %.2f\n",
+                    scale, refresh, scale, bare_present, scale, scaled_present, scale,
+                    refresh / bare_present);
         SDL_FreeSurface(small);
         SDL_DestroyWindow(same);
     }
