@@ -294,8 +294,7 @@ void Window::adopt(Control& control) {
 }
 
 void Window::repaint(SDL_Rect rect) {
-    if (!shown_ || !sdl_) return;
-    if (!output_) return;
+    if (!shown_ || !sdl_ || !output_) return;
     SDL_Surface* screen = output_->picture();
     if (!screen) return;
     SDL_Rect whole{0, 0, screen->w, screen->h};

@@ -98,7 +98,7 @@ class Window {
     SDL_Surface* icon_ = nullptr;
     std::vector<Control*> controls_; // front first
     Control* focus_ = nullptr;
-    // Only while the picture is shown scaled or full screen.
+    // While the window is shown.
     std::unique_ptr<WindowOutput> output_;
 };
 

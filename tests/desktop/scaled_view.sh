@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The bigger picture and the extra ways in, as a player uses them: a window at scale 2
 # shows the 1x picture pixel for pixel, a click at 2x coordinates starts the game, Space
-# moves the arrow and releasing it turns it, M silences the sound, F11 fills the screen and Ctrl+Q ends the game.
+# moves the arrow and releasing it turns it, M silences the sound, F11 fills the screen
+# and Ctrl+Q ends the game.
 export LANZETTE_XVFB_SCREEN=1920x1200x24
 source "$(dirname "$0")/common.bash"
 
@@ -73,8 +74,8 @@ before=$(arrow_cell "$WORK_DIR/before-space.png")
 
 # Holding Space moves the arrow; released, it turns in its cell at once. Released and held
 # again before the idle spin's first turn (no sooner than its fourth tick, 165 ms), it goes
-# on at a right angle: across and along. The releases are 10 ms apart, so that SDL does
-# not take them for the key's repeat.
+# on at a right angle: across and along. The release and the next press are 10 ms apart,
+# so that SDL does not take them for the key's repeat.
 xdotool windowactivate --sync "$game_id"
 xdotool keydown space sleep 0.25 keyup space sleep 0.01 keydown space sleep 0.25 keyup space
 sleep 0.1
