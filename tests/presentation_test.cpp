@@ -41,8 +41,9 @@ struct Board {
             s->set_height(32);
             s->set_left(x);
             s->fill(colour);
-            s->on_mouse_down = [this, name] { log += std::string(1, name) + "v "; };
-            s->on_mouse_up = [this, name] { log += std::string(1, name) + "^ "; };
+            const std::string tag(1, name);
+            s->on_mouse_down = [this, tag] { log += tag + "v "; };
+            s->on_mouse_up = [this, tag] { log += tag + "^ "; };
         }
         window.on_close_request = [this] { ++closes; };
         window.show();

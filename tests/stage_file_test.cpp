@@ -431,9 +431,13 @@ class LoadStages : public ::testing::Test {
         previous_folder_ = std::filesystem::current_path();
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         root_ = std::filesystem::path(LANZETTE_BUILD_DIR) / "tests" / "load_stages" / test->name();
-        std::filesystem::remove_all(root_);
-        std::filesystem::create_directories(here());
-        std::filesystem::create_directories(program());
+        // A death test's child runs this again in the same folders: empty them, but keep
+        // them, for the parent's current folder is one of them.
+        for (const auto& folder : {here(), program()}) {
+            std::filesystem::create_directories(folder);
+            for (const auto& entry : std::filesystem::directory_iterator(folder))
+                std::filesystem::remove_all(entry.path());
+        }
         std::filesystem::current_path(here());
         app_path = program().string() + "/";
     }

@@ -7,6 +7,9 @@ target_include_directories(lanzette-compose PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 add_executable(lanzette-synth-wave
   tools/synth_wave_main.cpp tools/wave_effects.cpp tools/wave_dsp.cpp tools/wave_writer.cpp)
 target_include_directories(lanzette-synth-wave PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+# Compilers fold maths calls on constants each with its own rounding; calling the C library
+# every time gives the same bytes whichever compiler built the generator.
+target_compile_options(lanzette-synth-wave PRIVATE -fno-builtin)
 
 # Rewrites the committed sound assets from the scores and the synthesizer.
 add_custom_target(regenerate_sound
