@@ -35,8 +35,8 @@ struct PlayerFree {
 void render(fluid_synth_t* synth, std::vector<float>& out, long frames) {
     const std::size_t at = out.size();
     out.resize(at + std::size_t(frames) * MUSIC_CHANNELS);
-    fluid_synth_write_float(synth, int(frames), out.data() + at, 0, MUSIC_CHANNELS,
-                            out.data() + at, 1, MUSIC_CHANNELS);
+    fluid_synth_write_float(synth, int(frames), out.data() + at, 0, MUSIC_CHANNELS, out.data() + at,
+                            1, MUSIC_CHANNELS);
 }
 
 } // namespace
@@ -69,7 +69,8 @@ std::optional<RenderedMusic> render_music(const std::string& soundfont,
     // A ring-out longer than the piece would reach past its next round's end.
     const long longest = std::min(music.end, std::lround(LONGEST_TAIL_SECONDS * MUSIC_RATE));
     render(synth.get(), music.samples, longest);
-    std::span<float> tail = std::span(music.samples).subspan(std::size_t(music.end) * MUSIC_CHANNELS);
+    std::span<float> tail =
+        std::span(music.samples).subspan(std::size_t(music.end) * MUSIC_CHANNELS);
     music.tail = release_tail(tail, MUSIC_CHANNELS, SILENCE, FADE_FRAMES);
     music.samples.resize(std::size_t(music.end + music.tail) * MUSIC_CHANNELS);
     return music;

@@ -31,6 +31,8 @@ fi
 cmake --build "$native" --target lanzette-web-sound -j2 >/dev/null
 
 mkdir -p "$out"
+# The soundfont's MIT licence asks for its notice beside what is made from it.
+cp /usr/share/doc/fluid-soundfont-gm/copyright "$out/FluidR3_GM-copyright.txt"
 "$native/lanzette-web-sound" "$out" "$soundfont" "$root"/assets/sound/*.mid "$root"/assets/sound/*.wav
 for render in "$out"/*.render.wav; do
     # A fixed stream serial number: the same pieces give the same files.

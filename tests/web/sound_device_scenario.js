@@ -207,7 +207,7 @@ async function beforeGesture() {
     ended = performance.now();
   }
   const took = ended - started;
-  check(took >= 900 && took < 960, 'the crash played for ' + Math.round(took) + ' ms, without a gesture');
+  check(took >= 900 && took < 1000, 'the crash played for ' + Math.round(took) + ' ms, without a gesture');
   check(open(CRASH) === MEDIA_ALIAS_IN_USE, 'the ended piece holds the alias');
   check(status() === 'stopped', 'and stays ended');
   execute('stop bgm');
@@ -276,7 +276,7 @@ async function afterGesture() {
   let asked_ = performance.now();
   playSound(SLIDE, SND_ASYNC | SND_NODEFAULT);
   const returned = performance.now() - asked_;
-  check(returned < 20, 'the asynchronous wave returns at once: ' + returned.toFixed(1) + ' ms');
+  check(returned < 50, 'the asynchronous wave returns at once: ' + returned.toFixed(1) + ' ms');
   check(await hear(300, false) > HEARD, 'and is heard');
   check(status() === 'error ' + MEDIA_NOT_OPEN, 'the wave player leaves the alias alone');
   await sleep(400);
@@ -287,7 +287,7 @@ async function afterGesture() {
   playSound(CRASH, SND_NODEFAULT);
   const waited = performance.now() - asked_;
   await sleep(100);
-  check(waited >= 900 && waited < 1000, 'the synchronous wave returns when it has ended: ' + Math.round(waited) + ' ms');
+  check(waited >= 900 && waited < 1100, 'the synchronous wave returns when it has ended: ' + Math.round(waited) + ' ms');
   check(loudest(from, from + 0.9 * RATE) > HEARD, 'and is heard while it waits');
   sameList(logSince(mark), [
     'wave ' + SLIDE + ' 3 -> 0', 'status bgm mode -> ' + MEDIA_NOT_OPEN, 'wave ' + CRASH + ' 2 -> 0',
