@@ -7,7 +7,7 @@ class Meter extends AudioWorkletProcessor {
     this.batch = [];
     this.recording = null;
     this.port.onmessage = (event) => {
-      this.recording = {samples: new Float32Array(event.data.record), at: 0, frame: -1};
+      this.recording = {samples: new Float32Array(event.data.record), at: 0};
     };
   }
 
@@ -23,13 +23,12 @@ class Meter extends AudioWorkletProcessor {
     }
     const recording = this.recording;
     if (recording) {
-      if (recording.frame < 0) recording.frame = currentFrame;
       const first = channels.length ? channels[0] : new Float32Array(128);
       const room = recording.samples.length - recording.at;
       recording.samples.set(first.subarray(0, Math.min(room, first.length)), recording.at);
       recording.at += Math.min(room, first.length);
       if (recording.at === recording.samples.length) {
-        this.port.postMessage({recorded: recording.samples, frame: recording.frame});
+        this.port.postMessage({recorded: recording.samples});
         this.recording = null;
       }
     }

@@ -88,7 +88,7 @@ async function listen() {
   meter = new AudioWorkletNode(context, 'meter', {numberOfOutputs: 1, outputChannelCount: [1]});
   meter.port.onmessage = (event) => {
     if (event.data.peaks) peaks.push(...event.data.peaks);
-    if (event.data.recorded) recorded = {samples: event.data.recorded, frame: event.data.frame};
+    if (event.data.recorded) recorded = {samples: event.data.recorded};
   };
   lanzetteSound.output.connect(meter);
   meter.connect(context.destination);
@@ -111,7 +111,7 @@ async function hear(ms, looping) {
   return loudest(from, from + Math.round(ms / 1000 * RATE));
 }
 
-async function record(seconds) {
+function record(seconds) {
   recorded = null;
   meter.port.postMessage({record: Math.round(seconds * RATE)});
 }
@@ -150,7 +150,7 @@ function compare(samples, expected) {
 async function recordPiece(path, loop, seconds, midway) {
   setLoop(loop);
   await sleep(100); // the fade of whatever played before
-  await record(seconds);
+  record(seconds);
   await sleep(20);
   const mark = lanzetteSound.commands.length;
   check(open(path) === 0 && send('play bgm notify') === 0, 'opened and played ' + path);
