@@ -1,15 +1,26 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing need; with "test", also those
-# that the tests need. Installs only what is missing.
+# that the tests need; with "web", also those that the browser build and its tests need.
+# Installs only what is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
           libfluidsynth-dev libfontconfig-dev libx11-dev fonts-ipafont-gothic fonts-urw-base35
           timgm6mb-soundfont scdoc gettext appstream)
-if [[ "${1:-}" == "test" ]]; then
-    packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils libxml2-utils
-               appstream-compose dpkg-dev lintian)
-fi
+for wanted in "$@"; do
+    case $wanted in
+    test)
+        packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils
+                   libxml2-utils appstream-compose dpkg-dev lintian) ;;
+    web)
+        # The music is rendered through FluidR3 (MIT licence) and encoded as Opus.
+        packages+=(emscripten fluid-soundfont-gm opus-tools chromium chromium-driver
+                   python3-selenium) ;;
+    *)
+        echo "usage: $0 [test] [web]" >&2
+        exit 2 ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

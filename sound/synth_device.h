@@ -8,21 +8,12 @@
 #include <vector>
 
 #include "sound/media_device.h"
+#include "sound/media_error.h"
 #include "sound/midi_synth.h"
 #include "sound/piece.h"
 #include "sound/wave_piece.h"
 
 namespace sound {
-
-enum MediaError : int {
-    MEDIA_UNKNOWN_COMMAND = 1,
-    MEDIA_NOT_OPEN,
-    MEDIA_ALIAS_IN_USE,
-    MEDIA_NO_AUDIO,
-    MEDIA_UNREADABLE_FILE,
-    MEDIA_NO_SOUNDFONT,
-    MEDIA_PLAY_FAILED,
-};
 
 // The media device on the sound output of audio_output.h: MIDI files (.mid, .midi) play
 // on the synthesizer, wave files (.wav) on a mixer channel. Without an open sound output

@@ -1,0 +1,20 @@
+#pragma once
+
+// The browser's side of the web media device, in web_sound.js. Paths are relative to the page;
+// times are on the page's clock, in milliseconds.
+extern "C" {
+
+// Fetches and decodes the pieces, one path a line, each described by <path>.json beside it.
+void lanzette_sound_prepare(const char* paths);
+// How many pieces are still being fetched or decoded.
+int lanzette_sound_pending();
+// Seconds up to the piece's end; negative when the piece is unknown or cannot be played.
+double lanzette_sound_length(const char* path);
+// Sounds the piece on a voice as from the given start, round after round when it loops;
+// whatever the voice was sounding stops.
+void lanzette_sound_start(int voice, const char* path, double started_ms, int loop);
+void lanzette_sound_stop(int voice);
+void lanzette_sound_set_muted(int muted);
+// Writes a command and its result into the page's command log.
+void lanzette_sound_log(const char* command, int result);
+}

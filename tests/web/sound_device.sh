@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Makes the browser's sound folder with tools/web_sound.sh, builds the web media device's test
+# page with Debian's emscripten, and runs it in headless Chromium.
+# Usage: tests/web/sound_device.sh BUILD_DIR WORK_DIR   (exits 77 when a tool is missing)
+set -euo pipefail
+
+build=$1
+work=$2
+src=$(cd "$(dirname "$0")/../.." && pwd)
+
+for tool in em++ /usr/bin/chromium /usr/bin/chromedriver opusenc; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: $tool is missing (scripts/install-deps.sh web)"
+        exit 77
+    fi
+done
+if ! /usr/bin/python3 -c 'import selenium' 2>/dev/null; then
+    echo "skipped: python3-selenium is missing (scripts/install-deps.sh web)"
+    exit 77
+fi
+
+rm -rf "$work"
+mkdir -p "$work/site"
+"$src/tools/web_sound.sh" "$work/site/sound" "$build"
+# Debian's emscripten finds acorn there.
+NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$src" \
+    "$src/sound/web/web_media_device.cpp" "$src/sound/media_command.cpp" "$src/sound/mute.cpp" \
+    "$src/tests/web/sound_device_test_main.cpp" \
+    --js-library "$src/sound/web/web_sound.js" -sEXPORTED_RUNTIME_METHODS=ccall \
+    -o "$work/site/sound_device_test.js"
+cp "$src"/tests/web/{sound_device_test.html,sound_device_scenario.js,meter_worklet.js} "$work/site/"
+/usr/bin/python3 "$src/tests/web/sound_device_test.py" "$work/site"
