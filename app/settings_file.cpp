@@ -1,16 +1,19 @@
 #include "app/settings_file.h"
 
+#include "app/home_folder.h"
 #include "app/language.h"
+#include "app/regular_file.h"
 #include "platform/view_scale.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace lanzette {
 
@@ -55,31 +58,65 @@ bool read_line(const std::string& raw, Settings& s) {
     return false;
 }
 
+// A file of settings is a few lines; anything larger is not one.
+constexpr std::size_t SETTINGS_FILE_LIMIT = 64 * 1024;
+
+// Makes the folders on the way to path that are missing. The error of the first that could
+// not be made, 0 when none failed: what keeps the file from being written is the first
+// failure, not the missing folders after it.
+int make_folders_for(const std::string& path) {
+    int first_error = 0;
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
+         slash = path.find('/', slash + 1)) {
+        if (mkdir(path.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST && first_error == 0)
+            first_error = errno;
+    }
+    return first_error;
+}
+
+bool write_all(int fd, const std::string& text) {
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) return false;
+        done += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+// Writes a temporary file beside path and renames it over. The error that stopped it, 0 on
+// success.
+int store(const std::string& path, const std::string& text) {
+    const int folder_error = make_folders_for(path);
+    const std::string temporary = path + ".tmp." + std::to_string(getpid());
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return folder_error != 0 ? folder_error : errno;
+    int error = write_all(fd, text) ? 0 : errno;
+    if (close(fd) != 0 && error == 0) error = errno;
+    if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+    if (error != 0) unlink(temporary.c_str());
+    return error;
+}
+
 } // namespace
 
 std::string settings_path() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
-    std::string folder;
-    if (config && config[0] == '/') {
-        folder = config;
-    } else {
-        const char* home = std::getenv("HOME");
-        folder = std::string(home ? home : "") + "/.config";
-    }
-    return folder + "/lanzette/settings.ini";
+    if (config && config[0] == '/') return std::string(config) + "/lanzette/settings.ini";
+    return home_folder() + "/.config/lanzette/settings.ini";
 }
 
 Settings read_settings(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::exists(path, error) && !error) return Settings{};
-    std::ifstream in(path);
-    if (!std::filesystem::is_regular_file(path, error) || !in) {
+    const FileBytes file = read_regular_file(path, SETTINGS_FILE_LIMIT);
+    if (file.fault == FileFault::missing) return Settings{};
+    if (file.fault != FileFault::none) {
         std::fprintf(
             stderr, "lanzette: %s\n",
             fill_in(_("設定ファイル %s を読めません。既定の設定を使います。"), {path}).c_str());
         return Settings{};
     }
     Settings s;
+    std::istringstream in(file.bytes);
     std::string line;
     while (std::getline(in, line)) {
         if (!read_line(line, s)) {
@@ -94,23 +131,15 @@ Settings read_settings(const std::string& path) {
 }
 
 bool write_settings(const std::string& path, const Settings& s) {
-    std::filesystem::path target(path);
-    std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
-    std::string temporary = path + ".tmp." + std::to_string(getpid());
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << "[lanzette]\n";
-        if (s.window_scale > 0) out << "window_scale=" << s.window_scale << "\n";
-        out << "fullscreen=" << (s.fullscreen ? "true" : "false") << "\n"
-            << "mute=" << (s.mute ? "true" : "false") << "\n";
-        out.flush();
-        if (out && std::rename(temporary.c_str(), path.c_str()) == 0) return true;
-    }
+    std::string text = "[lanzette]\n";
+    if (s.window_scale > 0) text += "window_scale=" + std::to_string(s.window_scale) + "\n";
+    text += std::string("fullscreen=") + (s.fullscreen ? "true" : "false") + "\n" +
+            "mute=" + (s.mute ? "true" : "false") + "\n";
+    const int error = store(path, text);
+    if (error == 0) return true;
     std::fprintf(
         stderr, "lanzette: %s\n",
-        fill_in(_("設定ファイル %s を書けません: %s"), {path, std::strerror(errno)}).c_str());
-    std::filesystem::remove(temporary, error);
+        fill_in(_("設定ファイル %s を書けません: %s"), {path, std::strerror(error)}).c_str());
     return false;
 }
 

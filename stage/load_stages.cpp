@@ -1,5 +1,7 @@
 #include "stage/load_stages.h"
 
+#include <libintl.h>
+
 #include <filesystem>
 #include <string>
 
@@ -9,31 +11,32 @@
 #include "platform/program.h"
 #include "stage/cp932.h"
 #include "stage/stage_file.h"
+#include "stage/utf8_sign.h"
 
 namespace lanzette {
 namespace {
 
 constexpr const char* STAGE_FILE_NAME = "lumodat.dat";
 
-const char* fault_text(StageFileFault fault) {
+const char* fault_text(FileFault fault) {
     switch (fault) {
-    case StageFileFault::none:
+    case FileFault::none:
         break;
-    case StageFileFault::missing:
+    case FileFault::missing:
         return _("ファイルがありません。");
-    case StageFileFault::no_permission:
+    case FileFault::no_permission:
         return _("読む権限がありません。");
-    case StageFileFault::directory:
+    case FileFault::directory:
         return _("フォルダで、ファイルではありません。");
-    case StageFileFault::fifo:
+    case FileFault::fifo:
         return _("名前付きパイプ (FIFO) で、通常のファイルではありません。");
-    case StageFileFault::device:
+    case FileFault::device:
         return _("デバイスで、通常のファイルではありません。");
-    case StageFileFault::not_regular:
+    case FileFault::not_regular:
         return _("通常のファイルではありません。");
-    case StageFileFault::too_large:
+    case FileFault::too_large:
         return _("16 MiB より大きく、ステージファイルではありません。");
-    case StageFileFault::read_error:
+    case FileFault::read_error:
         return _("読み込みに失敗しました。");
     }
     return "";
@@ -63,34 +66,46 @@ void require_cp932() {
                "C ライブラリの文字コード変換 (iconv) に CP932 がありません。"));
 }
 
-[[noreturn]] void stop_unreadable_in_both_folders(StageFileFault here, StageFileFault beside) {
+[[noreturn]] void stop_unreadable_in_both_folders(FileFault here, FileFault beside) {
     stop(fill_in(
         _("ステージファイル %s を読めません。\n探したフォルダ:\n%s\n%s\n"
           "今のフォルダ: %s\nゲームのフォルダ: %s"),
         {STAGE_FILE_NAME, current_folder(), app_path, fault_text(here), fault_text(beside)}));
 }
 
-[[noreturn]] void stop_unreadable(const std::string& path, StageFileFault fault) {
+[[noreturn]] void stop_unreadable(const std::string& path, FileFault fault) {
     stop(
         fill_in(_("ステージファイル %s を読めません。\n%s"), {real_path(path), fault_text(fault)}));
 }
 
 // Without a start the arrow stands off the board, where it is neither seen nor stopped.
-void require_starts(const std::string& path) {
+void require_starts(const std::string& path, const std::string& bytes) {
     std::string stages;
+    unsigned long count = 0;
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
         if (start_pos[stage].x != 0) continue;
         stages += (stages.empty() ? "" : _("、")) + std::to_string(stage);
+        ++count;
     }
-    if (stages.empty()) return;
-    stop(fill_in(_("ステージ %s にスタートの「Ｓ」がありません。\nステージファイルを確かめるには:\n"
-                   "lanzette-stagecheck %s"),
-                 {stages, real_path(path)}));
+    if (count == 0) return;
+    // A file saved as UTF-8 has no Ｓ that CP932 can read: that is the fault to tell first.
+    std::string text;
+    if (utf8_sign(bytes) != Utf8Sign::none)
+        text = std::string(_("ステージファイルは UTF-8 で保存されているようです。\n"
+                             "CP932 (Shift_JIS) で保存し直してください。")) +
+               "\n";
+    text += fill_in(ngettext("ステージ %s にスタートの「Ｓ」がありません。",
+                             "ステージ %s にスタートの「Ｓ」がありません。", count),
+                    {stages});
+    text += "\n" + fill_in(_("ステージファイルを確かめるには:\nlanzette-stagecheck %s\n"
+                             "(lanzette-stagecheck は lanzette-tools パッケージにあります。)"),
+                           {real_path(path)});
+    stop(text);
 }
 
 void load_bytes(const std::string& path, const std::string& bytes) {
     read_stages(bytes, stage_map, start_pos);
-    require_starts(path);
+    require_starts(path, bytes);
 }
 
 } // namespace
@@ -98,20 +113,20 @@ void load_bytes(const std::string& path, const std::string& bytes) {
 void load_stages() {
     require_cp932();
     std::string path = STAGE_FILE_NAME;
-    StageFileBytes file = read_stage_file(path);
-    if (file.fault != StageFileFault::none) {
-        const StageFileFault here = file.fault;
+    FileBytes file = read_stage_file(path);
+    if (file.fault != FileFault::none) {
+        const FileFault here = file.fault;
         path = app_path + STAGE_FILE_NAME;
         file = read_stage_file(path);
-        if (file.fault != StageFileFault::none) stop_unreadable_in_both_folders(here, file.fault);
+        if (file.fault != FileFault::none) stop_unreadable_in_both_folders(here, file.fault);
     }
     load_bytes(path, file.bytes);
 }
 
 void load_named_stage_file(const std::string& path) {
     require_cp932();
-    const StageFileBytes file = read_stage_file(path);
-    if (file.fault != StageFileFault::none) stop_unreadable(path, file.fault);
+    const FileBytes file = read_stage_file(path);
+    if (file.fault != FileFault::none) stop_unreadable(path, file.fault);
     load_bytes(path, file.bytes);
 }
 

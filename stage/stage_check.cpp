@@ -2,6 +2,8 @@
 
 #include <queue>
 
+#include "stage/utf8_sign.h"
+
 namespace lanzette {
 namespace {
 
@@ -70,16 +72,21 @@ std::vector<StageProblem> check_stage(const StageMap& map, StartPos start, int s
             if (code == CELL_COUPLE) has_couple = true;
         }
     }
-    if (start_cells.empty()) problems.push_back({stage, 0, 0, "no Ｓ"});
+    const Cell start_cell{start.y, start.x};
+    if (start_cells.empty() && !on_board(start_cell)) problems.push_back({stage, 0, 0, "no Ｓ"});
+    if (start_cells.empty() && on_board(start_cell))
+        problems.push_back({stage, 0, 0,
+                            "no Ｓ; the start stays at column " + std::to_string(start.x) +
+                                " row " + std::to_string(start.y) + " from an earlier block",
+                            true});
     for (const Cell cell : start_cells) {
         if (cell.row != start.y || cell.column != start.x)
-            problems.push_back(
-                {stage, cell.row, cell.column, "more than one Ｓ; this one is not the start"});
+            problems.push_back({stage, cell.row, cell.column,
+                                "more than one Ｓ; this one is not the start", true});
     }
     if (!has_couple) problems.push_back({stage, 0, 0, "no ☆"});
 
-    const Cell start_cell{start.y, start.x};
-    if (start_cells.empty() || !on_board(start_cell)) return problems;
+    if (!on_board(start_cell)) return problems;
     const CellFlags reached = reachable_cells(map, start_cell, stage);
     if (has_couple && !couple_next_to(map, reached, stage))
         problems.push_back({stage, 0, 0, "no ☆ reachable from the start"});
@@ -102,30 +109,42 @@ std::vector<StageProblem> check_stages(const StageMap& map, const StartTable& st
         problems.insert(problems.end(), found.begin(), found.end());
         for (const LongLine& line : report.long_lines) {
             if (line.stage != stage) continue;
-            problems.push_back({stage, line.row, 0,
-                                "line " + std::to_string(line.line) + " has " +
-                                    std::to_string(line.length) + " characters, more than " +
-                                    std::to_string(BOARD_COLUMNS)});
+            problems.push_back(
+                {stage, line.row, 0,
+                 "line " + std::to_string(line.line) + " has " + std::to_string(line.length) +
+                     " characters, more than " + std::to_string(BOARD_COLUMNS) +
+                     "; the game ignores those after the " + std::to_string(BOARD_COLUMNS) + "th",
+                 true});
         }
     }
     if (report.ends_inside_a_block)
         problems.push_back({0, 0, 0,
                             std::to_string(report.line_count) + " lines, not a whole number of " +
-                                std::to_string(LINES_PER_BLOCK) + "-line blocks"});
+                                std::to_string(LINES_PER_BLOCK) +
+                                "-line blocks; the game reads the missing lines as empty",
+                            true});
     return problems;
 }
 
 std::vector<StageProblem> check_encoding(std::string_view bytes) {
-    constexpr std::string_view HINT = "; save it as CP932 (Shift_JIS)";
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        return {{0, 0, 0, "UTF-8 text with a byte-order mark, not CP932" + std::string(HINT)}};
-    for (const std::string_view glyph : {"□", "Ｓ", "☆"}) {
-        if (bytes.find(glyph) != std::string_view::npos)
-            return {{0, 0, 0,
-                     "UTF-8 text (" + std::string(glyph) + " in UTF-8), not CP932" +
-                         std::string(HINT)}};
+    std::string text;
+    switch (utf8_sign(bytes)) {
+    case Utf8Sign::none:
+        return {};
+    case Utf8Sign::byte_order_mark:
+        text = "UTF-8 text with a byte-order mark";
+        break;
+    case Utf8Sign::wall:
+        text = "UTF-8 text (□ in UTF-8)";
+        break;
+    case Utf8Sign::start:
+        text = "UTF-8 text (Ｓ in UTF-8)";
+        break;
+    case Utf8Sign::couple:
+        text = "UTF-8 text (☆ in UTF-8)";
+        break;
     }
-    return {};
+    return {{0, 0, 0, text + ", not CP932; save it as CP932 (Shift_JIS)", true}};
 }
 
 std::string describe_problem(const StageProblem& problem) {
@@ -136,7 +155,7 @@ std::string describe_problem(const StageProblem& problem) {
         if (problem.column != 0) text += " column " + std::to_string(problem.column);
         text += ": ";
     }
-    return text + problem.text;
+    return text + (problem.warning ? "warning: " : "") + problem.text;
 }
 
 } // namespace lanzette

@@ -1,59 +1,9 @@
 #include "stage/stage_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-
 #include "stage/cp932.h"
 
 namespace lanzette {
 namespace {
-
-StageFileFault open_fault(int error) {
-    switch (error) {
-    case ENOENT:
-    case ENOTDIR:
-        return StageFileFault::missing;
-    case EACCES:
-    case EPERM:
-        return StageFileFault::no_permission;
-    case ENXIO: // a socket cannot be opened as a file
-        return StageFileFault::not_regular;
-    default:
-        return StageFileFault::read_error;
-    }
-}
-
-StageFileFault kind_fault(mode_t mode) {
-    if (S_ISREG(mode)) return StageFileFault::none;
-    if (S_ISDIR(mode)) return StageFileFault::directory;
-    if (S_ISFIFO(mode)) return StageFileFault::fifo;
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return StageFileFault::device;
-    return StageFileFault::not_regular;
-}
-
-StageFileBytes read_open_file(int fd) {
-    struct stat status {};
-    if (fstat(fd, &status) != 0) return {StageFileFault::read_error, {}};
-    if (const StageFileFault fault = kind_fault(status.st_mode); fault != StageFileFault::none)
-        return {fault, {}};
-    if (static_cast<std::size_t>(status.st_size) > STAGE_FILE_LIMIT)
-        return {StageFileFault::too_large, {}};
-    StageFileBytes file;
-    file.bytes.reserve(static_cast<std::size_t>(status.st_size));
-    char buffer[65536];
-    // The file may grow while it is read; the limit holds for what is read.
-    for (;;) {
-        const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return {StageFileFault::read_error, {}};
-        if (got == 0) return file;
-        file.bytes.append(buffer, static_cast<std::size_t>(got));
-        if (file.bytes.size() > STAGE_FILE_LIMIT) return {StageFileFault::too_large, {}};
-    }
-}
 
 // The line that begins at `at`; moves `at` past its end. A line ends at CR, CRLF or a lone LF;
 // none of them can be the second byte of a CP932 character.
@@ -100,13 +50,8 @@ CellCode cell_code(const std::string& character) {
 
 } // namespace
 
-StageFileBytes read_stage_file(const std::string& path) {
-    // Non-blocking, so that a FIFO without a writer is refused instead of waited for.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return {open_fault(errno), {}};
-    StageFileBytes file = read_open_file(fd);
-    close(fd);
-    return file;
+FileBytes read_stage_file(const std::string& path) {
+    return read_regular_file(path, STAGE_FILE_LIMIT);
 }
 
 StageFileReport read_stages(std::string_view bytes, StageMap& map, StartTable& starts) {

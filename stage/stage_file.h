@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "app/regular_file.h"
 
 namespace lanzette {
 
@@ -17,24 +18,6 @@ constexpr int LINES_PER_BLOCK = STAGE_COUNT * BOARD_ROWS;
 
 // Six stages take a few kilobytes; anything near this size is not a stage file.
 constexpr std::size_t STAGE_FILE_LIMIT = 16 * 1024 * 1024;
-
-// Why a stage file cannot be read.
-enum class StageFileFault {
-    none,
-    missing,
-    no_permission,
-    directory,
-    fifo,
-    device,
-    not_regular, // a socket, say
-    too_large,
-    read_error,
-};
-
-struct StageFileBytes {
-    StageFileFault fault = StageFileFault::none;
-    std::string bytes;
-};
 
 // A line with more than 40 characters; those after the 40th are not cells.
 struct LongLine {
@@ -54,9 +37,9 @@ struct StageFileReport {
     std::vector<LongLine> long_lines;
 };
 
-// The whole content of a regular file of at most STAGE_FILE_LIMIT bytes. Never waits for a
-// writer: a FIFO, a device or a directory is refused, not read.
-StageFileBytes read_stage_file(const std::string& path);
+// The whole content of a regular file of at most STAGE_FILE_LIMIT bytes, as read_regular_file
+// reads it.
+FileBytes read_stage_file(const std::string& path);
 
 // Reads CP932 stage text into map and starts, block by block of 192 lines, the last block winning.
 // Cells and starts that no block reaches keep what they held.

@@ -47,10 +47,8 @@ TEST(Autoplay, ClearsTheShippedStagesAndReachesTheEnding) {
     EXPECT_EQ(run.lines.back(), "ending reached");
 }
 
-TEST(Autoplay, StopsWhereTheCoupleCannotBeReached) {
-    // The couple sits in a closed room of its own.
-    std::vector<std::string> stage = {"##########", "#.S...####", "#.....#*.#", "#.....####",
-                                      "##########"};
+// A file of six copies of one stage drawing.
+std::string six_times(const std::string& name, std::vector<std::string> stage) {
     stage.resize(32);
     std::vector<std::string> block;
     for (int i = 0; i < 6; ++i)
@@ -58,15 +56,57 @@ TEST(Autoplay, StopsWhereTheCoupleCannotBeReached) {
     const std::filesystem::path folder =
         std::filesystem::path(LANZETTE_BUILD_DIR) / "tests" / "fixtures" / "autoplay";
     std::filesystem::create_directories(folder);
-    const std::filesystem::path path = folder / "walled_couple.dat";
+    const std::filesystem::path path = folder / (name + ".dat");
     std::ofstream(path, std::ios::binary) << cp932_file(block);
+    return path.string();
+}
 
-    const AutoplayRun run = run_autoplay(path.string());
+TEST(Autoplay, StopsWhereTheCoupleCannotBeReached) {
+    // The couple sits in a closed room of its own.
+    const AutoplayRun run = run_autoplay(six_times(
+        "walled_couple", {"##########", "#.S...####", "#.....#*.#", "#.....####", "##########"}));
     EXPECT_EQ(run.status, 1) << join(run.lines);
     EXPECT_EQ(lines_matching(run, "stage 1: no sure route to the couple, 0 presses, 0 crashes"), 1)
         << join(run.lines);
     ASSERT_FALSE(run.lines.empty());
     EXPECT_EQ(run.lines.back(), "ending not reached");
+}
+
+// The arrow starts facing up and spins clockwise: the route waits for it to face right, runs
+// to the corner, waits for it to face down and runs to the couple.
+TEST(Autoplay, PrintsTheRouteOfEachStage) {
+    const std::string path = six_times(
+        "corner", {"########", "#S....##", "#####.##", "#####.##", "#####*##", "########"});
+    const AutoplayRun run = run_command("'" + std::string(LANZETTE_BUILD_DIR) +
+                                        "/lanzette-autoplay' --route '" + path + "'");
+    EXPECT_EQ(run.status, 0) << join(run.lines);
+    const std::vector<std::string> stage = {
+        "  press 1 at column 2 row 2 facing right: 4 steps",
+        "  press 2 at column 6 row 2 facing down: 2 steps, then the couple",
+    };
+    std::vector<std::string> expected;
+    for (int n = 1; n <= 6; ++n) {
+        expected.push_back("stage " + std::to_string(n) + ": cleared, 2 presses, 0 crashes");
+        expected.insert(expected.end(), stage.begin(), stage.end());
+    }
+    expected.push_back("ending reached");
+    EXPECT_EQ(run.lines, expected);
+}
+
+TEST(Autoplay, AnswersHelpAndVersionAndRefusesUnknownOptions) {
+    const AutoplayRun help = run_autoplay("--help");
+    EXPECT_EQ(help.status, 0);
+    ASSERT_FALSE(help.lines.empty());
+    EXPECT_EQ(help.lines[0], "usage: lanzette-autoplay [--route] FILE");
+    const AutoplayRun version = run_autoplay("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.lines, std::vector<std::string>{"lanzette-autoplay " LANZETTE_VERSION});
+    for (const char* wrong : {"--routes", "--help=yes", ""}) {
+        const AutoplayRun run = run_autoplay(wrong);
+        EXPECT_EQ(run.status, 2) << wrong;
+        ASSERT_FALSE(run.lines.empty()) << wrong;
+        EXPECT_EQ(run.lines[0], "usage: lanzette-autoplay [--route] FILE") << wrong;
+    }
 }
 
 TEST(Autoplay, AFileThatCannotBeReadExitsTwo) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 using pictures::make_clear_icon;
@@ -17,17 +19,56 @@ long total_alpha(const Picture& p) {
     return sum;
 }
 
-TEST(Icon, LargerSizesRepeatEachPixel) {
+TEST(Icon, ThirtyTwoIsTheIconItself) {
     const Picture icon = make_clear_icon();
-    for (int size : {32, 64, 128, 256}) {
+    const Picture p = make_icon_at(32);
+    ASSERT_EQ(p.width(), 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            ASSERT_EQ(p.at(x, y), icon.at(x, y)) << "at (" << x << "," << y << ")";
+}
+
+// The large sizes are drawn at their own size: their edges fall anywhere, not only where the
+// 32-pixel icon's pixels meet, as they would in the small icon scaled up.
+TEST(Icon, LargeSizesHaveDetailFinerThanTheSmallIconsPixels) {
+    for (int size : {64, 128, 256}) {
         const Picture p = make_icon_at(size);
         ASSERT_EQ(p.width(), size);
         ASSERT_EQ(p.height(), size);
-        const int scale = size / 32;
-        for (int y = 0; y < size; ++y)
-            for (int x = 0; x < size; ++x)
-                ASSERT_EQ(p.at(x, y), icon.at(x / scale, y / scale))
-                    << size << " at (" << x << "," << y << ")";
+        const int cell = size / 32;
+        int edges = 0, inside_cells = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x + 1 < size; ++x) {
+                if (p.at(x, y) == p.at(x + 1, y)) continue;
+                ++edges;
+                if ((x + 1) % cell != 0) ++inside_cells;
+            }
+        }
+        EXPECT_GT(inside_cells * 3, edges) << size << ": " << inside_cells << " of " << edges;
+    }
+}
+
+// Each large size shows the same picture: halved, it is the next smaller one, up to the
+// blending of edges.
+TEST(Icon, LargeSizesShowOnePicture) {
+    for (int size : {64, 128}) {
+        const Picture small = make_icon_at(size);
+        const Picture large = make_icon_at(2 * size);
+        double difference = 0;
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                int mean[4] = {};
+                for (int dy = 0; dy < 2; ++dy)
+                    for (int dx = 0; dx < 2; ++dx) {
+                        const Rgba c = large.at(2 * x + dx, 2 * y + dy);
+                        mean[0] += c.r, mean[1] += c.g, mean[2] += c.b, mean[3] += c.a;
+                    }
+                const Rgba c = small.at(x, y);
+                difference += std::abs(mean[0] / 4 - c.r) + std::abs(mean[1] / 4 - c.g) +
+                              std::abs(mean[2] / 4 - c.b) + std::abs(mean[3] / 4 - c.a);
+            }
+        }
+        EXPECT_LT(difference / (size * size * 4), 8) << size << " against " << 2 * size;
     }
 }
 
@@ -55,14 +96,19 @@ TEST(Icon, SixteenIsTheMeanOfEachTwoByTwo) {
     }
 }
 
-// Every size covers as much of its square as the icon does, up to rounding, and keeps the
-// corners clear.
-TEST(Icon, EverySizeKeepsTheIconsCoverAndClearCorners) {
+// The small sizes cover as much of their square as the icon does, up to rounding; the large
+// ones all but their rounded corners. Every size keeps the corners clear.
+TEST(Icon, EverySizeCoversItsSquareAndKeepsTheCornersClear) {
     const double icon_cover = total_alpha(make_clear_icon()) / (32.0 * 32.0 * 255.0);
     for (int size : {16, 32, 48, 64, 128, 256}) {
         const Picture p = make_icon_at(size);
         const double cover = total_alpha(p) / (double(size) * size * 255.0);
-        EXPECT_NEAR(cover, icon_cover, 0.5 / 255.0) << size;
+        if (size < 64) {
+            EXPECT_NEAR(cover, icon_cover, 0.5 / 255.0) << size;
+        } else {
+            EXPECT_GT(cover, 0.98) << size;
+            EXPECT_LT(cover, 1.0) << size;
+        }
         for (auto [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
             EXPECT_LT(p.at(x, y).a, 128) << size << " at (" << x << "," << y << ")";
         EXPECT_EQ(p.at(size / 2, size / 2).a, 255) << size;

@@ -1,15 +1,20 @@
 #include "game_fixture.h"
+#include "stage_pictures.h"
 
 #include "app/language.h"
 #include "platform/font.h"
 #include "screens/screen_flow.h"
+#include "stage/load_stages.h"
 #include "ui/screen_rows.h"
 #include "ui/screen_texts.h"
 
 #include <SDL_ttf.h>
+#include <libintl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <vector>
@@ -96,6 +101,13 @@ class Language : public GameTest {
         for (const Screen& screen : screens())
             for (const platform::Label* label : screen.labels)
                 texts.push_back(label->caption());
+        for (unsigned long stages : {1, 2})
+            texts.push_back(ngettext("ステージ %s にスタートの「Ｓ」がありません。",
+                                     "ステージ %s にスタートの「Ｓ」がありません。", stages));
+        texts.push_back(_("ステージファイルは UTF-8 で保存されているようです。\n"
+                          "CP932 (Shift_JIS) で保存し直してください。"));
+        texts.push_back(_("ステージファイルを確かめるには:\nlanzette-stagecheck %s\n"
+                          "(lanzette-stagecheck は lanzette-tools パッケージにあります。)"));
         return texts;
     }
 
@@ -236,5 +248,50 @@ TEST_F(Language, EveryScreenInEveryLanguageLaysOutInsideThePictureWithNoTwoTexts
                 areas.push_back(area);
             }
         }
+    }
+}
+
+// The game's own pair is "[" with the full-width "］"; English has a pair of its own.
+TEST_F(Language, EnglishHeadingsCloseTheirBracketsInKind) {
+    choose_language("en", CATALOGUES);
+    layout_game_window();
+    screens();
+    EXPECT_EQ(Label1[1].caption(), "[Lanzette]");
+    EXPECT_EQ(Label4[1].caption(), "[Lanzette ending]");
+}
+
+// One stage without a start is "Stage", more are "Stages"; the Japanese has one form for both.
+TEST_F(Language, TheMessageOfStagesWithoutAStartCountsThemInEnglish) {
+    const std::filesystem::path folder =
+        std::filesystem::path(LANZETTE_BUILD_DIR) / "tests" / "fixtures" / "language";
+    std::filesystem::create_directories(folder);
+    struct Case {
+        std::vector<int> stages; // the stages whose Ｓ is taken away
+        std::string language;
+        std::string first_line;
+    };
+    const Case cases[] = {
+        {{4}, "en", "Stage 4 has no start \"Ｓ\"."},
+        {{2, 5}, "en", "Stages 2, 5 have no start \"Ｓ\"."},
+        {{1, 2, 3, 4, 5, 6}, "en", "Stages 1, 2, 3, 4, 5, 6 have no start \"Ｓ\"."},
+        {{4}, "ja", "ステージ 4 にスタートの「Ｓ」がありません。"},
+        {{2, 5}, "ja", "ステージ 2、5 にスタートの「Ｓ」がありません。"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> lines = walled_block();
+        for (int stage : c.stages)
+            lines[(stage - 1) * BOARD_ROWS + 1] = "#........#";
+        const std::string path = (folder / "no_starts.dat").string();
+        std::ofstream(path, std::ios::binary) << cp932_file(lines);
+        const auto load = [&] {
+            unsetenv("DISPLAY");
+            unsetenv("WAYLAND_DISPLAY");
+            choose_language(c.language, CATALOGUES);
+            start_pos = {};
+            load_named_stage_file(path);
+            std::_Exit(0);
+        };
+        EXPECT_EXIT(load(), ::testing::ExitedWithCode(1), ": " + c.first_line + "\n")
+            << c.first_line;
     }
 }

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 namespace {
 
@@ -105,6 +110,53 @@ TEST_F(SettingsFile, AnUnreadableFileGivesTheDefaultsAndOneLine) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
 }
 
+// Opening a FIFO for reading waits for a writer: the start would hang with no window. What is
+// no regular file, or too large to be settings, is refused at once.
+TEST_F(SettingsFile, WhatIsNoRegularFileIsRefusedWithoutWaiting) {
+    ASSERT_EQ(mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder / "device.ini");
+    std::ofstream(folder / "large.ini") << "mute=true\n";
+    fs::resize_file(folder / "large.ini", 1 << 20);
+    for (const char* name : {"fifo.ini", "device.ini", "large.ini"}) {
+        const std::string path = (folder / name).string();
+        const auto read_in_time = [&path] {
+            alarm(10);
+            const Settings s = lanzette::read_settings(path);
+            std::_Exit(s.mute || s.fullscreen || s.window_scale != 0 ? 3 : 0);
+        };
+        EXPECT_EXIT(read_in_time(), ::testing::ExitedWithCode(0),
+                    "^lanzette: [^\n]*" + path + "[^\n]*\n$")
+            << name;
+    }
+}
+
+// Root may write anywhere; a folder that the user may not write into needs someone else.
+void become_an_ordinary_user() {
+    if (geteuid() != 0) return;
+    const passwd* nobody = getpwnam("nobody");
+    if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0) std::_Exit(4);
+}
+
+// The folders under a read-only one cannot be made, and then the file cannot be made either;
+// the line says why the first step failed, not that the folder of the file is missing.
+TEST_F(SettingsFile, TheLineOnAFailedWriteNamesTheFirstFailure) {
+    fs::create_directories(folder / "locked");
+    fs::permissions(folder, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+    const std::string deep = (folder / "locked" / "config" / "lanzette" / "settings.ini").string();
+    const std::string beside = (folder / "locked" / "settings.ini").string();
+    for (const std::string& path : {deep, beside}) {
+        const auto write_as_a_user = [&path] {
+            become_an_ordinary_user();
+            std::_Exit(lanzette::write_settings(path, Settings{2, false, false}) ? 3 : 0);
+        };
+        EXPECT_EXIT(write_as_a_user(), ::testing::ExitedWithCode(0),
+                    "^lanzette: [^\n]*" + path + "[^\n]*: " + std::strerror(EACCES) + "\n$")
+            << path;
+    }
+}
+
 TEST_F(SettingsFile, TheFileLivesUnderTheConfigFolder) {
     std::string home = std::getenv("HOME") ? std::getenv("HOME") : "";
     setenv("XDG_CONFIG_HOME", "/somewhere/config", 1);
@@ -112,6 +164,14 @@ TEST_F(SettingsFile, TheFileLivesUnderTheConfigFolder) {
     unsetenv("XDG_CONFIG_HOME");
     setenv("HOME", "/home/player", 1);
     EXPECT_EQ(lanzette::settings_path(), "/home/player/.config/lanzette/settings.ini");
+    // Without HOME, or with an empty one, the user database knows the home.
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string database_home = std::string(user->pw_dir) + "/.config/lanzette/settings.ini";
+    setenv("HOME", "", 1);
+    EXPECT_EQ(lanzette::settings_path(), database_home);
+    unsetenv("HOME");
+    EXPECT_EQ(lanzette::settings_path(), database_home);
     setenv("HOME", home.c_str(), 1);
 }
 

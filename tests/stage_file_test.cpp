@@ -341,35 +341,32 @@ std::filesystem::path scratch_folder(const std::string& name) {
 
 TEST(StageFile, OnlyARegularFileOfAtMostSixteenMebibytesIsRead) {
     const std::filesystem::path folder = scratch_folder("kinds");
-    const std::pair<Thing, StageFileFault> cases[] = {
-        {Thing::missing, StageFileFault::missing},
-        {Thing::fifo, StageFileFault::fifo},
-        {Thing::device, StageFileFault::device},
-        {Thing::directory, StageFileFault::directory},
-        {Thing::too_large, StageFileFault::too_large},
-        {Thing::socket, StageFileFault::not_regular},
+    const std::pair<Thing, FileFault> cases[] = {
+        {Thing::missing, FileFault::missing},     {Thing::fifo, FileFault::fifo},
+        {Thing::device, FileFault::device},       {Thing::directory, FileFault::directory},
+        {Thing::too_large, FileFault::too_large}, {Thing::socket, FileFault::not_regular},
     };
     // Would a FIFO be opened for reading and waited on, the alarm ends the tests.
     alarm(20);
     for (const auto& [thing, fault] : cases) {
         const std::filesystem::path path = folder / "lumodat.dat";
         make(path, thing);
-        const StageFileBytes file = read_stage_file(path);
+        const FileBytes file = read_stage_file(path);
         EXPECT_EQ(file.fault, fault) << static_cast<int>(thing);
         EXPECT_TRUE(file.bytes.empty()) << static_cast<int>(thing);
     }
     // The device that made a reader run out of memory.
     std::filesystem::remove(folder / "lumodat.dat");
     std::filesystem::create_symlink("/dev/zero", folder / "lumodat.dat");
-    EXPECT_EQ(read_stage_file(folder / "lumodat.dat").fault, StageFileFault::device);
+    EXPECT_EQ(read_stage_file(folder / "lumodat.dat").fault, FileFault::device);
     alarm(0);
 
     const std::filesystem::path largest = folder / "largest.dat";
     const std::string block = cp932_file(walled_block());
     std::ofstream(largest, std::ios::binary) << block;
     std::filesystem::resize_file(largest, STAGE_FILE_LIMIT);
-    const StageFileBytes file = read_stage_file(largest);
-    EXPECT_EQ(file.fault, StageFileFault::none);
+    const FileBytes file = read_stage_file(largest);
+    EXPECT_EQ(file.fault, FileFault::none);
     ASSERT_EQ(file.bytes.size(), STAGE_FILE_LIMIT);
     EXPECT_EQ(file.bytes.substr(0, block.size()), block);
 }
@@ -379,7 +376,7 @@ TEST(StageFile, AFileWithoutReadPermissionIsNotRead) {
     const std::filesystem::path path = scratch_folder("permission") / "lumodat.dat";
     std::ofstream(path, std::ios::binary) << cp932_file(walled_block());
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    EXPECT_EQ(read_stage_file(path).fault, StageFileFault::no_permission);
+    EXPECT_EQ(read_stage_file(path).fault, FileFault::no_permission);
 }
 
 // Random files must read without touching memory outside the buffer or the map; run under
@@ -597,6 +594,28 @@ TEST_F(LoadStages, AStageWithoutAStartEndsTheProgramNamingItAndTheChecker) {
                     literally("ステージ " + c.stages + " にスタートの「Ｓ」がありません。") +
                         "(.|\n)*" + literally("lanzette-stagecheck " + real(used) + "\n"))
             << c.name;
+    }
+}
+
+// A file saved as UTF-8 has no start that CP932 can read; the message says so before it names
+// the stages, and the checker's package after the checker.
+TEST_F(LoadStages, AFileSavedAsUtf8IsToldFirst) {
+    std::vector<std::string> third_without = walled_block();
+    third_without[2 * BOARD_ROWS + 1] = "#........#";
+    const std::pair<std::string, std::string> cases[] = {
+        {utf8_file(walled_block()), "1、2、3、4、5、6"},
+        {"\xEF\xBB\xBF" + cp932_file(third_without), "3"},
+    };
+    for (const auto& [bytes, stages] : cases) {
+        std::ofstream(here() / "lumodat.dat", std::ios::binary) << bytes;
+        EXPECT_EXIT(load_headless(load_stages), ::testing::ExitedWithCode(1),
+                    literally("ランツェット: ステージファイルは UTF-8 で保存されているようです。\n"
+                              "CP932 (Shift_JIS) で保存し直してください。\nステージ " +
+                              stages + " にスタートの「Ｓ」がありません。\n") +
+                        "(.|\n)*" +
+                        literally("\n(lanzette-stagecheck は lanzette-tools "
+                                  "パッケージにあります。)\n"))
+            << stages;
     }
 }
 

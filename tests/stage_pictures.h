@@ -38,6 +38,30 @@ inline std::string cp932_file(const std::vector<std::string>& pictures,
     return bytes;
 }
 
+// The stage drawings with UTF-8 glyphs, as a modern editor saves them.
+inline std::string utf8_file(const std::vector<std::string>& pictures) {
+    std::string text;
+    for (const std::string& picture : pictures) {
+        for (const char c : picture) {
+            switch (c) {
+            case '#':
+                text += "□";
+                break;
+            case 'S':
+                text += "Ｓ";
+                break;
+            case '*':
+                text += "☆";
+                break;
+            default:
+                text += c;
+            }
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
 // A stage closed by walls: the start at column 3 of row 2 and the couple at column 8 of row 4.
 inline std::vector<std::string> walled_stage() {
     std::vector<std::string> rows = {"##########", "#.S......#", "#........#", "#......*.#",

@@ -44,8 +44,8 @@ std::string fixture(const std::string& name, const std::string& bytes) {
 }
 
 std::string read_bytes(const std::string& path) {
-    const StageFileBytes file = read_stage_file(path);
-    EXPECT_EQ(file.fault, StageFileFault::none) << path;
+    const FileBytes file = read_stage_file(path);
+    EXPECT_EQ(file.fault, FileFault::none) << path;
     return file.bytes;
 }
 
@@ -59,6 +59,7 @@ TEST(StageCheck, ACleanFilePrintsTheStagesAndExitsZero) {
     EXPECT_EQ(run.lines[MAP_LINES - 1], "start 3 2");
 }
 
+// What the game refuses, or a stage that cannot be cleared: exit status 1.
 TEST(StageCheck, ReportsEachProblemWithItsStageRowAndColumn) {
     struct Case {
         const char* name;
@@ -68,10 +69,6 @@ TEST(StageCheck, ReportsEachProblemWithItsStageRowAndColumn) {
     };
     const Case cases[] = {
         {"no_start", 3, {{2, "#........#"}}, "stage 3: no Ｓ"},
-        {"two_starts",
-         2,
-         {{3, "#...S....#"}},
-         "stage 2: row 2 column 3: more than one Ｓ; this one is not the start"},
         {"no_couple", 4, {{4, "#........#"}}, "stage 4: no ☆"},
         {"couple_walled_in",
          5,
@@ -87,10 +84,6 @@ TEST(StageCheck, ReportsEachProblemWithItsStageRowAndColumn) {
           {3, "#" + std::string(39, '.')},
           {4, "#......*.#" + std::string(30, '#')}},
          "stage 1: row 3 column 40: a step from here leaves the board"},
-        {"long_line",
-         1,
-         {{5, "##########" + std::string(32, '.')}},
-         "stage 1: row 5: line 5 has 42 characters, more than 40"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> lines = walled_block();
@@ -102,13 +95,47 @@ TEST(StageCheck, ReportsEachProblemWithItsStageRowAndColumn) {
     }
 }
 
-TEST(StageCheck, ReportsALineCountThatIsNoWholeNumberOfBlocks) {
+// What the game reads and plays all the same is a warning and leaves the exit status 0: text
+// after the 40th character, a second Ｓ, a stage of a later block without Ｓ, a file cut short.
+TEST(StageCheck, WarnsOfWhatTheGamePlaysAndExitsZero) {
+    std::vector<std::string> long_line = walled_block();
+    long_line[4] = "##########" + std::string(32, '.');
+    std::vector<std::string> two_starts = walled_block();
+    two_starts[BOARD_ROWS + 2] = "#...S....#";
+    std::vector<std::string> third_without_start = walled_block();
+    third_without_start[2 * BOARD_ROWS + 1] = "#........#";
+    std::vector<std::string> cut_short = walled_block();
+    cut_short.pop_back();
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {cp932_file(long_line),
+         {"stage 1: row 5: warning: line 5 has 42 characters, more than 40; the game ignores "
+          "those after the 40th"}},
+        {cp932_file(two_starts),
+         {"stage 2: row 2 column 3: warning: more than one Ｓ; this one is not the start"}},
+        {cp932_file(walled_block()) + cp932_file(third_without_start),
+         {"stage 3: warning: no Ｓ; the start stays at column 3 row 2 from an earlier block"}},
+        {cp932_file(cut_short),
+         {"file: warning: 191 lines, not a whole number of 192-line blocks; the game reads "
+          "the missing lines as empty"}},
+    };
+    for (const auto& [bytes, problems] : cases) {
+        const CheckRun run = run_stagecheck(fixture("warnings", bytes));
+        EXPECT_EQ(run.status, 0) << problems[0];
+        EXPECT_EQ(problems_of(run), problems);
+    }
+}
+
+// One fault that the game refuses among warnings still gives exit status 1.
+TEST(StageCheck, AProblemAmongWarningsExitsOne) {
     std::vector<std::string> lines = walled_block();
-    lines.pop_back();
-    const CheckRun run = run_stagecheck(fixture("missing_line", cp932_file(lines)));
+    lines[BOARD_ROWS + 2] = "#...S....#";
+    lines[3 * BOARD_ROWS + 3] = "#........#";
+    const CheckRun run = run_stagecheck(fixture("mixed", cp932_file(lines)));
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(problems_of(run),
-              std::vector<std::string>{"file: 191 lines, not a whole number of 192-line blocks"});
+              (std::vector<std::string>{
+                  "stage 2: row 2 column 3: warning: more than one Ｓ; this one is not the start",
+                  "stage 4: no ☆"}));
 }
 
 // The game ignores blank lines after the last whole block, so the checker does too.
@@ -121,49 +148,28 @@ TEST(StageCheck, BlankLinesAfterTheLastBlockAreNoProblem) {
     }
 }
 
-// The stage drawings with UTF-8 glyphs, as a modern editor saves them.
-std::string utf8_file(const std::vector<std::string>& pictures) {
-    std::string text;
-    for (const std::string& picture : pictures) {
-        for (const char c : picture) {
-            switch (c) {
-            case '#':
-                text += "□";
-                break;
-            case 'S':
-                text += "Ｓ";
-                break;
-            case '*':
-                text += "☆";
-                break;
-            default:
-                text += c;
-            }
-        }
-        text += "\r\n";
-    }
-    return text;
-}
-
-TEST(StageCheck, ReportsAFileSavedAsUtf8WithAHintToSaveItAsCp932) {
+// The hint comes first: every other problem of such a file follows from its encoding.
+TEST(StageCheck, ReportsAFileSavedAsUtf8FirstWithAHintToSaveItAsCp932) {
     std::vector<std::string> only_start_in_utf8 = walled_block();
     only_start_in_utf8[1] = "#.";
     const std::pair<std::string, std::string> cases[] = {
         {"\xEF\xBB\xBF" + cp932_file(walled_block()),
-         "file: UTF-8 text with a byte-order mark, not CP932; save it as CP932 (Shift_JIS)"},
+         "file: warning: UTF-8 text with a byte-order mark, not CP932; save it as CP932 "
+         "(Shift_JIS)"},
         {utf8_file(walled_block()),
-         "file: UTF-8 text (□ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
+         "file: warning: UTF-8 text (□ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
         {cp932_file(only_start_in_utf8) + utf8_file({"S"}),
-         "file: UTF-8 text (Ｓ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
+         "file: warning: UTF-8 text (Ｓ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
         {cp932_file(walled_block()) + utf8_file({"*"}),
-         "file: UTF-8 text (☆ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
+         "file: warning: UTF-8 text (☆ in UTF-8), not CP932; save it as CP932 (Shift_JIS)"},
     };
     for (const auto& [bytes, problem] : cases) {
         const CheckRun run = run_stagecheck(fixture("utf8", bytes));
-        EXPECT_EQ(run.status, 1) << problem;
-        ASSERT_FALSE(problems_of(run).empty()) << problem;
-        EXPECT_EQ(problems_of(run).back(), problem);
+        ASSERT_GT(problems_of(run).size(), 1u) << problem;
+        EXPECT_EQ(problems_of(run).front(), problem);
     }
+    // A whole file in UTF-8 has no Ｓ that the game can read: the game refuses it.
+    EXPECT_EQ(run_stagecheck(fixture("utf8", utf8_file(walled_block()))).status, 1);
 }
 
 // A FIFO would have the checker wait forever: timeout ends it then.
@@ -211,6 +217,7 @@ TEST(StageCheck, ExitsTwoWhenThereIsNoFileToRead) {
         {missing, "lanzette-stagecheck: cannot read " + missing},
         {LANZETTE_BUILD_DIR, std::string("lanzette-stagecheck: cannot read ") + LANZETTE_BUILD_DIR},
         {"", "usage: lanzette-stagecheck FILE"},
+        {"--helpful", "usage: lanzette-stagecheck FILE"},
     };
     for (const auto& [arguments, message] : cases) {
         const CheckRun run = run_stagecheck(arguments);
@@ -218,6 +225,17 @@ TEST(StageCheck, ExitsTwoWhenThereIsNoFileToRead) {
         ASSERT_FALSE(run.lines.empty()) << arguments;
         EXPECT_EQ(run.lines[0], message);
     }
+}
+
+// --help and --version are answered, not read as files.
+TEST(StageCheck, AnswersHelpAndVersion) {
+    const CheckRun help = run_stagecheck("--help");
+    EXPECT_EQ(help.status, 0);
+    ASSERT_FALSE(help.lines.empty());
+    EXPECT_EQ(help.lines[0], "usage: lanzette-stagecheck FILE");
+    const CheckRun version = run_stagecheck("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.lines, std::vector<std::string>{"lanzette-stagecheck " LANZETTE_VERSION});
 }
 
 TEST(ShippedStages, AreClean) {

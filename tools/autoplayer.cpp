@@ -29,6 +29,8 @@ class StagePlayer {
   private:
     void make(Move move) {
         const int16_t spears_before = lanzette::spears;
+        const ArrowState before = look_at_arrow(hand_);
+        if (move == Move::press) result_.route.push_back({before.x, before.y, before.direction});
         switch (move) {
         case Move::wait:
             wait_one_tick();
@@ -46,10 +48,25 @@ class StagePlayer {
             let_go();
             break;
         }
-        if (lanzette::spears < spears_before || front_screen() == Screen::game_over) {
+        const bool crashed =
+            lanzette::spears < spears_before || front_screen() == Screen::game_over;
+        if (hand_ == Hand::holding) follow_press(before, crashed);
+        if (crashed) {
             ++result_.crashes;
             let_go();
         }
+    }
+
+    // Counts the cell that the held button moved the arrow on, and what ended the press.
+    void follow_press(const ArrowState& before, bool crashed) {
+        Press& press = result_.route.back();
+        const ArrowState after = look_at_arrow(hand_);
+        if (front_screen() == Screen::clear)
+            press.end = PressEnd::couple;
+        else if (crashed)
+            press.end = PressEnd::wall;
+        else if (after.x != before.x || after.y != before.y)
+            ++press.steps;
     }
 
     void let_go() {

@@ -35,8 +35,8 @@ constexpr double CALIBRATION = 1e9;
 } // namespace
 
 bool start_headless_game(const std::string& stage_path) {
-    const lanzette::StageFileBytes file = lanzette::read_stage_file(stage_path);
-    if (file.fault != lanzette::StageFileFault::none) return false;
+    const lanzette::FileBytes file = lanzette::read_stage_file(stage_path);
+    if (file.fault != lanzette::FileFault::none) return false;
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -1,6 +1,8 @@
-// The program icon: a snowy night, in the sixteen colours of old desktops.
+// The program icon: a snowy night, in the sixteen colours of old desktops at the small sizes,
+// with the knight of the title at the large ones.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "tools/drawings.h"
@@ -145,12 +147,14 @@ Picture make_clear_icon() {
     return p;
 }
 
-Picture make_icon_at(int size) {
-    const Picture icon = make_clear_icon();
-    const int n = icon.width();
-    // In units of 1/(n * size) of the icon's side: output pixel x spans [x n, (x + 1) n) and
-    // icon pixel i spans [i size, (i + 1) size). Whole numbers keep the bytes the same on
-    // every machine.
+namespace {
+
+// Each pixel of the result is the mean of the picture's pixels that it covers.
+Picture shrink(const Picture& picture, int size) {
+    const int n = picture.width();
+    // In units of 1/(n * size) of the side: output pixel x spans [x n, (x + 1) n) and picture
+    // pixel i spans [i size, (i + 1) size). Whole numbers keep the bytes the same on every
+    // machine.
     const auto overlap = [&](int out, int in) {
         return std::max(0, std::min((out + 1) * n, (in + 1) * size) - std::max(out * n, in * size));
     };
@@ -161,7 +165,7 @@ Picture make_icon_at(int size) {
             for (int iy = y * n / size; iy <= ((y + 1) * n - 1) / size; ++iy) {
                 for (int ix = x * n / size; ix <= ((x + 1) * n - 1) / size; ++ix) {
                     const uint64_t w = static_cast<uint64_t>(overlap(x, ix)) * overlap(y, iy);
-                    const Rgba c = icon.at(ix, iy);
+                    const Rgba c = picture.at(ix, iy);
                     // Weighted by alpha too, so the clear corners lend no colour.
                     r += w * c.a * c.r;
                     g += w * c.a * c.g;
@@ -176,6 +180,116 @@ Picture make_icon_at(int size) {
         }
     }
     return p;
+}
+
+// The large icon is laid out in units of 1/256 of its side.
+constexpr double UNITS = 256;
+constexpr double CORNER_RADIUS = 24;
+constexpr double RIM = 4;
+constexpr double HORIZON = 204;
+constexpr double KNIGHT_TOP = 22;
+constexpr double KNIGHT_HEIGHT = 214;
+constexpr double KNIGHT_LEFT = 56;
+
+// How far inside the rounded square a point is; negative outside.
+double depth_inside(double x, double y) {
+    const double cx = std::clamp(x, CORNER_RADIUS, UNITS - CORNER_RADIUS);
+    const double cy = std::clamp(y, CORNER_RADIUS, UNITS - CORNER_RADIUS);
+    return CORNER_RADIUS - std::hypot(x - cx, y - cy);
+}
+
+Rgba blend(Rgba from, Rgba to, double f) {
+    const auto mix = [f](uint8_t a, uint8_t b) {
+        return static_cast<uint8_t>(std::lround(a + (b - a) * std::clamp(f, 0.0, 1.0)));
+    };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), 255};
+}
+
+// The snow's upper edge: two drifts, high on the left, low on the right.
+double snow_line(double x) {
+    const auto drift = [x](double centre, double width, double height) {
+        const double d = (x - centre) / width;
+        return height * std::exp(-d * d);
+    };
+    return HORIZON - drift(44, 40, 14) - drift(220, 44, 9);
+}
+
+Rgba night_at(double x, double y) {
+    constexpr Rgba SKY_TOP = rgb(0x000048);
+    constexpr Rgba SKY_LOW = rgb(0x1C3CD8);
+    constexpr Rgba SNOW = rgb(0xFFFFFF);
+    constexpr Rgba SNOW_SHADE = rgb(0xB8C4E4);
+    const double edge = snow_line(x);
+    if (y < edge) return blend(SKY_TOP, SKY_LOW, y / HORIZON);
+    // The snow is lit from the upper left, shaded under its crest and round the knight's feet.
+    const double fx = (x - 128) / 70, fy = (y - 238) / 9;
+    if (fx * fx + fy * fy <= 1) return SNOW_SHADE;
+    return blend(SNOW, SNOW_SHADE, (y - edge < 6 ? 0.5 : 0.0) + x / UNITS * 0.3);
+}
+
+void draw_large_flakes(Picture& p, double unit) {
+    struct Flake {
+        double x, y, radius;
+    };
+    constexpr std::array<Flake, 18> flakes = {{{26, 30, 5},
+                                               {70, 18, 3},
+                                               {118, 12, 2.5},
+                                               {200, 24, 5},
+                                               {232, 56, 3},
+                                               {20, 84, 3},
+                                               {46, 132, 4},
+                                               {16, 168, 2.5},
+                                               {218, 110, 4.5},
+                                               {240, 150, 3},
+                                               {196, 170, 2.5},
+                                               {88, 64, 2.5},
+                                               {184, 74, 3},
+                                               {60, 100, 2},
+                                               {236, 200, 2.5},
+                                               {152, 40, 2},
+                                               {30, 200, 2},
+                                               {210, 140, 2}}};
+    for (const Flake& f : flakes) {
+        const int reach = static_cast<int>(std::ceil(f.radius * unit));
+        const int cx = static_cast<int>(f.x * unit), cy = static_cast<int>(f.y * unit);
+        for (int y = cy - reach; y <= cy + reach; ++y)
+            for (int x = cx - reach; x <= cx + reach; ++x)
+                if (std::hypot(x - cx, y - cy) <= f.radius * unit)
+                    p.set(x, y, f.radius > 3.5 ? rgb(0xFFFFFF) : rgb(0xD8E0F8));
+    }
+}
+
+} // namespace
+
+Picture make_knight_icon(int size) {
+    const double unit = size / UNITS;
+    Picture p(size, size, {0, 0, 0, 0});
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            p.set(x, y, night_at((x + 0.5) / unit, (y + 0.5) / unit));
+    draw_large_flakes(p, unit);
+    draw_whole_knight(p, static_cast<int>(std::lround(KNIGHT_LEFT * unit)),
+                      static_cast<int>(std::lround(KNIGHT_TOP * unit)),
+                      static_cast<int>(std::lround(KNIGHT_HEIGHT * unit)));
+    // The rim and the rounded corners go over everything, as the small icon's do.
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const double depth = depth_inside((x + 0.5) / unit, (y + 0.5) / unit);
+            if (depth < 0)
+                p.set(x, y, {0, 0, 0, 0});
+            else if (depth < RIM)
+                p.set(x, y, rgb(0x000080));
+        }
+    }
+    return p;
+}
+
+Picture make_icon_at(int size) {
+    // Four by four pixels drawn for each pixel shown smooth the large icon's edges.
+    constexpr int LARGE = 64;
+    constexpr int SAMPLES = 4;
+    if (size >= LARGE) return shrink(make_knight_icon(size * SAMPLES), size);
+    return shrink(make_clear_icon(), size);
 }
 
 } // namespace pictures

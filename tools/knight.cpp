@@ -12,8 +12,18 @@
 namespace pictures {
 namespace {
 
+// The knight is drawn in units of the title's pixels: 60 wide, 96 from the top of the title to
+// his soles; the lance's tip rises 1.5 above that top.
 constexpr int WIDTH = 60;
 constexpr int HEIGHT = 96;
+constexpr double TIP = -2;
+
+// Where the knight lands: a canvas of width x height pixels with its top left corner at
+// (left, top) of the picture, showing the units from (0, from_y) on at scale pixels each.
+struct Frame {
+    int left, top, width, height;
+    double scale, from_y;
+};
 
 enum Material { NONE, STEEL, BRIGHT, CLOTH, RED, WOOD, LEATHER, GOLD, SLIT };
 
@@ -88,8 +98,8 @@ Shape limb(Point a, Point b, double radius) {
 
 class Sculpt {
   public:
-    Sculpt()
-        : group_(WIDTH * HEIGHT, 0), material_(WIDTH * HEIGHT, NONE), tone_(WIDTH * HEIGHT, 1) {}
+    explicit Sculpt(const Frame& frame)
+        : frame_(frame), group_(area(), 0), material_(area(), NONE), tone_(area(), 1) {}
 
     // A new piece, over everything drawn before it.
     int piece(Material m, const Shape& shape) {
@@ -115,21 +125,25 @@ class Sculpt {
     }
 
     void render(Picture& picture) const {
-        for (int y = 0; y < HEIGHT; ++y)
-            for (int x = 0; x < WIDTH; ++x)
-                if (group_[at(x, y)] != 0) picture.set(x, y, shade(x, y));
+        for (int y = 0; y < frame_.height; ++y)
+            for (int x = 0; x < frame_.width; ++x)
+                if (group_[at(x, y)] != 0)
+                    picture.set(frame_.left + x, frame_.top + y, shade(x, y));
     }
 
   private:
-    static size_t at(int x, int y) { return static_cast<size_t>(y) * WIDTH + x; }
+    size_t area() const { return static_cast<size_t>(frame_.width) * frame_.height; }
+    size_t at(int x, int y) const { return static_cast<size_t>(y) * frame_.width + x; }
     int group(int x, int y) const {
-        return x < 0 || y < 0 || x >= WIDTH || y >= HEIGHT ? 0 : group_[at(x, y)];
+        return x < 0 || y < 0 || x >= frame_.width || y >= frame_.height ? 0 : group_[at(x, y)];
     }
 
+    // Each pixel takes the piece that covers its centre.
     template <typename F> void for_each(const Shape& shape, F f) {
-        for (int y = 0; y < HEIGHT; ++y)
-            for (int x = 0; x < WIDTH; ++x)
-                if (shape(x + 0.5, y + 0.5)) f(at(x, y));
+        for (int y = 0; y < frame_.height; ++y)
+            for (int x = 0; x < frame_.width; ++x)
+                if (shape((x + 0.5) / frame_.scale, (y + 0.5) / frame_.scale + frame_.from_y))
+                    f(at(x, y));
     }
 
     // Where the pixel sits across its piece, -1 at one side to 1 at the other.
@@ -177,6 +191,7 @@ class Sculpt {
         return {mix(a.r, b.r, sh.r), mix(a.g, b.g, sh.g), mix(a.b, b.b, sh.b), 255};
     }
 
+    Frame frame_;
     int groups_ = 0;
     std::vector<int> group_;
     std::vector<Material> material_;
@@ -269,16 +284,26 @@ void head(Sculpt& s) {
             s.paint(helm, SLIT, box(x, y, x, y));
 }
 
-} // namespace
-
-void draw_knight(Picture& picture) {
-    Sculpt s;
+void sculpt_knight(Picture& picture, const Frame& frame) {
+    Sculpt s(frame);
     lance(s);
     legs(s);
     body(s);
     arms(s);
     head(s);
     s.render(picture);
+}
+
+} // namespace
+
+void draw_knight(Picture& picture) {
+    sculpt_knight(picture, {0, 0, WIDTH, HEIGHT, 1, 0});
+}
+
+void draw_whole_knight(Picture& picture, int left, int top, int height) {
+    const double scale = height / (HEIGHT - TIP);
+    sculpt_knight(picture,
+                  {left, top, static_cast<int>(std::ceil(WIDTH * scale)), height, scale, TIP});
 }
 
 } // namespace pictures

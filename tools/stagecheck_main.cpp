@@ -1,4 +1,5 @@
 #include <iostream>
+#include <string>
 
 #include "stage/cp932.h"
 #include "stage/stage_check.h"
@@ -7,36 +8,43 @@
 namespace {
 
 constexpr const char* USAGE = R"(usage: lanzette-stagecheck FILE
+       lanzette-stagecheck --help | --version
 Reads a CP932 stage file as the game reads it. For each of the six stages it prints
 the 32 rows as lines of 40 cells (# wall, S start, * couple, . empty), then a line
 "start X Y" with the start's column and row (0 0 when there is none). Then each problem
 on a line of its own: "stage N: " for a stage, followed by "row R column C: " when a
-cell is at fault or "row R: " when a line is; "file: " for a file that ends inside a
-192-line block (blank lines after the last block do not count) or that is UTF-8 text
-instead of CP932.
-Exit status: 0 no problems, 1 problems, 2 the file cannot be read or the C library
-cannot convert CP932.
+cell is at fault or "row R: " when a line is; "file: " for the file as a whole. A file
+saved as UTF-8 instead of CP932 is the first problem.
+What the game plays through is a warning, marked "warning: ": text after the 40th
+character of a line, a stage with more than one S, a stage of a later block without S
+(the game keeps the start of the earlier block), a file that ends inside a 192-line
+block (blank lines after the last block do not count), a file saved as UTF-8.
+The other problems are a stage without S, which the game refuses; no couple or a couple
+out of reach, which leave a stage that cannot be cleared; and a cell from which the arrow
+could leave the board and run on out of sight.
+Exit status: 0 no problems or only warnings, 1 problems, 2 the file cannot be read, the
+C library cannot convert CP932, or the command line is wrong.
 )";
 
-const char* fault_text(lanzette::StageFileFault fault) {
+const char* fault_text(lanzette::FileFault fault) {
     switch (fault) {
-    case lanzette::StageFileFault::none:
+    case lanzette::FileFault::none:
         break;
-    case lanzette::StageFileFault::missing:
+    case lanzette::FileFault::missing:
         return "there is no such file";
-    case lanzette::StageFileFault::no_permission:
+    case lanzette::FileFault::no_permission:
         return "there is no permission to read it";
-    case lanzette::StageFileFault::directory:
+    case lanzette::FileFault::directory:
         return "it is a directory, not a regular file";
-    case lanzette::StageFileFault::fifo:
+    case lanzette::FileFault::fifo:
         return "it is a FIFO (named pipe), not a regular file";
-    case lanzette::StageFileFault::device:
+    case lanzette::FileFault::device:
         return "it is a device, not a regular file";
-    case lanzette::StageFileFault::not_regular:
+    case lanzette::FileFault::not_regular:
         return "it is not a regular file";
-    case lanzette::StageFileFault::too_large:
+    case lanzette::FileFault::too_large:
         return "it is larger than 16 MiB";
-    case lanzette::StageFileFault::read_error:
+    case lanzette::FileFault::read_error:
         return "reading it failed";
     }
     return "";
@@ -67,7 +75,16 @@ void print_stage(const lanzette::StageMap& map, lanzette::StartPos start, int st
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
+    const std::string argument = argc == 2 ? argv[1] : "";
+    if (argument == "--help") {
+        std::cout << USAGE;
+        return 0;
+    }
+    if (argument == "--version") {
+        std::cout << "lanzette-stagecheck " << LANZETTE_VERSION << '\n';
+        return 0;
+    }
+    if (argc != 2 || argument.starts_with("-")) {
         std::cerr << USAGE;
         return 2;
     }
@@ -75,9 +92,9 @@ int main(int argc, char** argv) {
         std::cerr << "lanzette-stagecheck: the C library cannot convert CP932 (iconv)\n";
         return 2;
     }
-    const lanzette::StageFileBytes file = lanzette::read_stage_file(argv[1]);
-    if (file.fault != lanzette::StageFileFault::none) {
-        std::cerr << "lanzette-stagecheck: cannot read " << argv[1] << "\n  "
+    const lanzette::FileBytes file = lanzette::read_stage_file(argument);
+    if (file.fault != lanzette::FileFault::none) {
+        std::cerr << "lanzette-stagecheck: cannot read " << argument << "\n  "
                   << fault_text(file.fault) << '\n';
         return 2;
     }
@@ -86,10 +103,14 @@ int main(int argc, char** argv) {
     const lanzette::StageFileReport report = lanzette::read_stages(file.bytes, map, starts);
     for (int stage = 1; stage <= lanzette::STAGE_COUNT; ++stage)
         print_stage(map, starts[stage], stage);
-    std::vector<lanzette::StageProblem> problems = lanzette::check_stages(map, starts, report);
-    for (const lanzette::StageProblem& problem : lanzette::check_encoding(file.bytes))
+    // The wrong encoding explains every other problem of such a file: it comes first.
+    std::vector<lanzette::StageProblem> problems = lanzette::check_encoding(file.bytes);
+    for (const lanzette::StageProblem& problem : lanzette::check_stages(map, starts, report))
         problems.push_back(problem);
-    for (const lanzette::StageProblem& problem : problems)
+    bool refused = false;
+    for (const lanzette::StageProblem& problem : problems) {
         std::cout << lanzette::describe_problem(problem) << '\n';
-    return problems.empty() ? 0 : 1;
+        refused = refused || !problem.warning;
+    }
+    return refused ? 1 : 0;
 }

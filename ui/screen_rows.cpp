@@ -13,7 +13,8 @@ constexpr platform::Align LEFT = platform::Align::left;
 
 const std::array<TitleRow, 13> TITLE_ROWS = {{
     {},
-    // TRANSLATORS: the ordinary "[" and the full-width "］" are the game's own pair.
+    // TRANSLATORS: the ordinary "[" and the full-width "］" are the Japanese text's own
+    // pair; a translation closes its bracket with the one that matches.
     {N_("[ランツェット］"), 1, 0xFF0000, CENTRE, 5, 30, Across::centred},
     {"", 1, 0xFFFFFF, CENTRE, 60, 30, Across::centred},
     {"", 1, 0xFFFFFF, CENTRE, 90, 30, Across::left_50},
@@ -35,6 +36,7 @@ const std::array<TitleRow, 13> TITLE_ROWS = {{
 
 const std::array<EndingRow, 14> ENDING_ROWS = {{
     {},
+    // TRANSLATORS: as on the title, "[" with "］" is the Japanese text's own pair.
     {N_("[ランツェット ending］"), 1, 0xFF0000, 5},
     // TRANSLATORS: "ENDNIG MUSIC…" stays as it is, misspelling and all; the song's title
     // is translated.
