@@ -15,7 +15,6 @@ constexpr Rgba BLUE = rgb(0x0000FF);
 constexpr Rgba BLACK = rgb(0x000000);
 constexpr Rgba WHITE = rgb(0xFFFFFF);
 constexpr Rgba SILVER = rgb(0xC0C0C0);
-constexpr Rgba GREY = rgb(0x808080);
 constexpr Rgba GREEN = rgb(0x008000);
 constexpr Rgba MAROON = rgb(0x800000);
 constexpr Rgba RED = rgb(0xFF0000);
