@@ -1,13 +1,17 @@
 #include "app/player_choices.h"
 
+#include "app/language.h"
 #include "app/settings_file.h"
 #include "platform/desktop_scale.h"
 #include "platform/key_input.h"
 #include "platform/view.h"
 #include "screens/screen_flow.h"
 #include "sound/mute.h"
+#include "ui/game_window.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace lanzette {
 
@@ -22,6 +26,29 @@ void remember() {
     s.fullscreen = platform::current_view().fullscreen;
     s.mute = sound::muted();
     write_settings(settings_path(), s);
+}
+
+// The scale the game window starts at: the player's, or else the desktop's, as far as the
+// window fits the desktop.
+int starting_scale(int chosen) {
+    const int largest = Form1.largest_scale();
+    if (!chosen) return std::min(platform::default_window_scale_here(PICTURE_HEIGHT), largest);
+    if (chosen <= largest) return chosen;
+    std::fprintf(stderr, "lanzette: %s\n",
+                 fill_in(_("ウィンドウの大きさ %s 倍は画面に収まりません。%s 倍で表示します。"),
+                         {std::to_string(chosen), std::to_string(largest)})
+                     .c_str());
+    return largest;
+}
+
+void tell_scale_limit(int largest) {
+    static bool told = false;
+    if (told) return;
+    told = true;
+    std::fprintf(
+        stderr, "lanzette: %s\n",
+        fill_in(_("画面に収まるウィンドウの大きさは %s 倍までです。"), {std::to_string(largest)})
+            .c_str());
 }
 
 } // namespace
@@ -43,15 +70,15 @@ int answer_command_line(const Options& options) {
 void apply_player_choices(const Options& options) {
     Settings remembered = read_settings(settings_path());
     platform::View view;
-    view.scale = options.window_scale      ? options.window_scale
-                 : remembered.window_scale ? remembered.window_scale
-                                           : platform::default_window_scale_here(PICTURE_HEIGHT);
+    view.scale =
+        starting_scale(options.window_scale ? options.window_scale : remembered.window_scale);
     view.fullscreen = options.fullscreen || remembered.fullscreen;
     platform::set_view(view);
     sound::set_muted(options.mute || remembered.mute);
     if (options.stage) set_first_stage(static_cast<int16_t>(options.stage));
 
     platform::on_view_change([](const platform::View&) { remember(); });
+    platform::on_scale_limit(tell_scale_limit);
     platform::on_mute_key([] {
         sound::set_muted(!sound::muted());
         remember();

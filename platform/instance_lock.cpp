@@ -1,6 +1,7 @@
 #include "platform/instance_lock.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -14,6 +15,14 @@ namespace platform {
 namespace {
 
 constexpr const char* LOCK_NAME = "lanzette.lock";
+
+int held_lock_fd = -1;
+
+// A process forked from the game (SDL draws a message box in one) could outlive it: it
+// must not keep the lock.
+void close_lock_in_child() {
+    close(held_lock_fd);
+}
 
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
@@ -94,6 +103,10 @@ bool another_instance_running() {
     if (lock.state == LockState::unavailable)
         std::fprintf(stderr, "lanzette: no place for the one-instance lock; running without it\n");
     held = lock.state == LockState::taken;
+    if (held) {
+        held_lock_fd = lock.fd;
+        pthread_atfork(nullptr, nullptr, close_lock_in_child);
+    }
     return lock.state == LockState::held_elsewhere;
 }
 

@@ -6,7 +6,8 @@
 namespace platform {
 
 // True if another instance of the game runs. Otherwise this instance takes the lock,
-// which the system releases when the process ends, however it ends.
+// which the system releases when the process ends, however it ends; no process forked
+// from this one holds it.
 bool another_instance_running();
 
 struct LockPlace {

@@ -16,6 +16,7 @@ constexpr int KEY_SOURCE = 0x100;
 constexpr int PAD_SOURCE = 0x10000;
 
 void (*mute_key)() = nullptr;
+void (*scale_limit)(int largest) = nullptr;
 
 Window* target(Uint32 window_id) {
     Window* w = Window::from_id(window_id);
@@ -31,8 +32,18 @@ bool is_press_key(SDL_Keycode key) {
     return key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER;
 }
 
-void change_scale(int by) {
+void change_scale(Window* w, int by) {
     View v = current_view();
+    // Full screen already shows the largest scale that fits; a window scale changed there
+    // would not show until later, as a surprise.
+    if (v.fullscreen) return;
+    if (by > 0 && w) {
+        const int largest = w->largest_scale();
+        if (v.scale >= largest) {
+            if (scale_limit && largest < MAX_WINDOW_SCALE) scale_limit(largest);
+            return;
+        }
+    }
     v.scale = std::clamp(v.scale + by, 1, MAX_WINDOW_SCALE);
     set_view(v);
 }
@@ -51,9 +62,9 @@ void key_down(const SDL_KeyboardEvent& k) {
     } else if (ctrl && key == SDLK_q) {
         if (Window* w = Window::closable()) w->on_close_request();
     } else if (ctrl && (key == SDLK_EQUALS || key == SDLK_PLUS || key == SDLK_KP_PLUS)) {
-        change_scale(1);
+        change_scale(target(k.windowID), 1);
     } else if (ctrl && (key == SDLK_MINUS || key == SDLK_KP_MINUS)) {
-        change_scale(-1);
+        change_scale(target(k.windowID), -1);
     } else if (key == SDLK_m && !ctrl && !alt) {
         if (mute_key) mute_key();
     }
@@ -91,6 +102,10 @@ void handle_key_or_pad(const SDL_Event& e) {
 
 void on_mute_key(void (*handler)()) {
     mute_key = handler;
+}
+
+void on_scale_limit(void (*handler)(int largest)) {
+    scale_limit = handler;
 }
 
 } // namespace platform

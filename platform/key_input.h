@@ -12,4 +12,7 @@ void handle_key_or_pad(const SDL_Event& e);
 // Who hears M, the key that mutes and unmutes all sound.
 void on_mute_key(void (*handler)());
 
+// Who hears of Ctrl+= at the largest scale whose window fits the desktop, and which it is.
+void on_scale_limit(void (*handler)(int largest));
+
 } // namespace platform

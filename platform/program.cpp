@@ -1,5 +1,6 @@
 #include "platform/program.h"
 
+#include "platform/box_signals.h"
 #include "platform/window_output.h"
 
 #include <SDL.h>
@@ -71,8 +72,13 @@ void show_message_box(const std::string& caption, const std::string& text) {
     std::fflush(stderr);
     // The box holds the program: what was drawn before it must show while it is up.
     hand_over_all_changes();
+    // A signal that asked the program to end just before the box ends it as one during it.
+    if (SDL_WasInit(SDL_INIT_EVENTS) && SDL_QuitRequested()) return;
     Utf8Environment utf8;
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(), nullptr);
+    show_until_signalled([&] {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(), text.c_str(),
+                                 nullptr);
+    });
 }
 
 void at_program_end(void (*cleanup)()) {

@@ -8,7 +8,8 @@ namespace platform {
 std::string program_folder();
 
 // A modal message box with one OK button, readable in any locale; returns when the
-// player closes it. The text also goes to standard error.
+// player closes it, or when SIGTERM, SIGINT or SIGHUP asks the program to end, which
+// takes the box down. The text also goes to standard error.
 void show_message_box(const std::string& caption, const std::string& text);
 
 // Ends the program at once: windows and audio go, no further event runs.

@@ -26,6 +26,18 @@ int fitting_scale(int area_width, int area_height, int picture_width, int pictur
     return std::max(1, std::min(area_width / picture_width, area_height / picture_height));
 }
 
+int largest_window_scale(const Area& usable, const Borders& frame, int picture_width,
+                         int picture_height) {
+    const int across = (usable.w - frame.left - frame.right) / picture_width;
+    const int down = (usable.h - frame.top - frame.bottom) / picture_height;
+    return std::clamp(std::min(across, down), 1, MAX_WINDOW_SCALE);
+}
+
+void keep_inside(const Area& usable, const Borders& frame, int width, int height, int& x, int& y) {
+    x = std::max(std::min(x, usable.x + usable.w - frame.right - width), usable.x + frame.left);
+    y = std::max(std::min(y, usable.y + usable.h - frame.bottom - height), usable.y + frame.top);
+}
+
 Placement centred(int area_width, int area_height, int picture_width, int picture_height,
                   int scale) {
     return Placement{(area_width - picture_width * scale) / 2,

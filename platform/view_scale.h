@@ -12,6 +12,22 @@ struct Placement {
 
 constexpr int MAX_WINDOW_SCALE = 8;
 
+// The frame that the desktop draws around a window's drawing area, in pixels.
+struct Borders {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+// A rectangle of the desktop, in pixels.
+struct Area {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+};
+
 // The scale a window starts at: with a desktop that scales applications (desktop_scale
 // above 1), that factor; otherwise the largest at which the picture's height is at most
 // two thirds of the usable height. Never more than fits the usable height, never below 1.
@@ -19,6 +35,16 @@ int default_window_scale(int usable_height, int picture_height, double desktop_s
 
 // The largest whole factor at which the picture fits the area, at least 1.
 int fitting_scale(int area_width, int area_height, int picture_width, int picture_height);
+
+// The largest window scale, at least 1, at which a window that shows the picture fits the
+// usable area together with its frame.
+int largest_window_scale(const Area& usable, const Borders& frame, int picture_width,
+                         int picture_height);
+
+// Where a drawing area of width x height wanted at (x, y) goes so that it and its frame
+// lie inside the usable area, moved as little as can be; one too large for it keeps its
+// frame's top left corner in the area, so that its caption stays in reach.
+void keep_inside(const Area& usable, const Borders& frame, int width, int height, int& x, int& y);
 
 // The picture at scale, centred in the area; black bars fill the rest.
 Placement centred(int area_width, int area_height, int picture_width, int picture_height,

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -106,6 +107,35 @@ double Window::frame_width_twips() const {
 
 double Window::frame_height_twips() const {
     return frame_ == Frame::none ? 0 : (FRAME_CAPTION + FRAME_SIDE) * twips_per_pixel_y();
+}
+
+std::optional<Borders> Window::known_frame() const {
+    Borders frame;
+    if (!sdl_ ||
+        SDL_GetWindowBordersSize(sdl_, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0 ||
+        (frame.top == 0 && frame.left == 0 && frame.bottom == 0 && frame.right == 0))
+        return std::nullopt;
+    return frame;
+}
+
+Borders Window::frame_borders() const {
+    if (frame_ == Frame::none) return {};
+    // Before the desktop has framed the window and said so, or with no window manager to
+    // say it, the frame that the layout allows for.
+    return known_frame().value_or(Borders{FRAME_CAPTION, FRAME_SIDE, FRAME_SIDE, FRAME_SIDE});
+}
+
+Area Window::usable_area() const {
+    init_video();
+    SDL_Rect usable{};
+    const int display = sdl_ ? std::max(0, SDL_GetWindowDisplayIndex(sdl_)) : 0;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {0, 0, 1024, 768};
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
+int Window::largest_scale() const {
+    return largest_window_scale(usable_area(), frame_borders(), inner_width(), inner_height());
 }
 
 int Window::inner_width() const {
@@ -205,15 +235,26 @@ void Window::set_outer_height(double twips) {
 void Window::apply_geometry() {
     if (!sdl_) return;
     int scale = current_view().scale;
-    SDL_SetWindowSize(sdl_, inner_width() * scale, inner_height() * scale);
+    const int w = inner_width() * scale;
+    const int h = inner_height() * scale;
+    SDL_SetWindowSize(sdl_, w, h);
     int side = frame_ == Frame::none ? 0 : FRAME_SIDE;
     int caption = frame_ == Frame::none ? 0 : FRAME_CAPTION;
-    // A bigger window keeps the centre that the layout gave the picture.
-    SDL_SetWindowPosition(sdl_,
-                          static_cast<int>(std::lround(left_ / twips_per_pixel_x())) + side -
-                              (scale - 1) * inner_width() / 2,
-                          static_cast<int>(std::lround(top_ / twips_per_pixel_y())) + caption -
-                              (scale - 1) * inner_height() / 2);
+    // A bigger window keeps the centre that the layout gave the picture, as far as the
+    // desktop has room for it.
+    int x = static_cast<int>(std::lround(left_ / twips_per_pixel_x())) + side -
+            (scale - 1) * inner_width() / 2;
+    int y = static_cast<int>(std::lround(top_ / twips_per_pixel_y())) + caption -
+            (scale - 1) * inner_height() / 2;
+    const Borders frame = frame_borders();
+    keep_inside(usable_area(), frame, w, h, x, y);
+    // Until SDL knows the window's frame, the desktop puts the frame's corner, not the
+    // drawing area's, where SDL asks.
+    if (!known_frame()) {
+        x -= frame.left;
+        y -= frame.top;
+    }
+    SDL_SetWindowPosition(sdl_, x, y);
 }
 
 bool Window::fills_screen() const {
@@ -234,15 +275,19 @@ void Window::apply_view() {
         int scale = current_view().scale;
         int new_w = inner_width() * scale;
         int new_h = inner_height() * scale;
-        SDL_Rect usable{};
-        SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(sdl_)), &usable);
+        const Area usable = usable_area();
         SDL_SetWindowSize(sdl_, new_w, new_h);
-        if (was_full)
-            SDL_SetWindowPosition(sdl_, usable.x + (usable.w - new_w) / 2,
-                                  usable.y + (usable.h - new_h) / 2);
-        else
-            SDL_SetWindowPosition(sdl_, std::max(usable.x, x + (w - new_w) / 2),
-                                  std::max(usable.y, y + (h - new_h) / 2));
+        // A rescaled window keeps its centre, a window back from full screen takes the
+        // desktop's; either stays inside the desktop with its frame.
+        if (was_full) {
+            x = usable.x + (usable.w - new_w) / 2;
+            y = usable.y + (usable.h - new_h) / 2;
+        } else {
+            x += (w - new_w) / 2;
+            y += (h - new_h) / 2;
+        }
+        keep_inside(usable, frame_borders(), new_w, new_h, x, y);
+        SDL_SetWindowPosition(sdl_, x, y);
     }
     fit_picture();
     repaint_all();

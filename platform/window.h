@@ -2,12 +2,14 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
+#include "platform/view_scale.h"
 #include "platform/window_output.h"
 
 #include <SDL.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,9 @@ class Window {
     void to_drawing_area(int logical_x, int logical_y, int& x, int& y) const;
     // Shows the window as the current view asks.
     void apply_view();
+    // The largest view scale at which the window with its frame fits the usable desktop of
+    // its display; before it shows, with the frame that its layout allows for.
+    int largest_scale() const;
     // Places the picture in the drawing area as it is now; true when it was placed anew
     // and so must be repainted.
     bool fit_picture();
@@ -82,6 +87,9 @@ class Window {
   private:
     double frame_width_twips() const;
     double frame_height_twips() const;
+    std::optional<Borders> known_frame() const;
+    Borders frame_borders() const;
+    Area usable_area() const;
     void apply_geometry();
     bool fills_screen() const;
 

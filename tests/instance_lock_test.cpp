@@ -5,9 +5,11 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -50,6 +52,27 @@ class InstanceLock : public ::testing::Test {
 
 std::string uid() {
     return std::to_string(getuid());
+}
+
+// Whether this process has a lock file of the game open.
+bool holds_a_lock_file() {
+    std::error_code error;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/self/fd", error))
+        if (std::filesystem::read_symlink(fd.path(), error).filename() == "lanzette.lock")
+            return true;
+    return false;
+}
+
+// Takes the game's lock, then forks as SDL does to draw a message box; exits 0 when the
+// forked process holds no lock, 1 when it does, 2 when there was no lock to hold.
+[[noreturn]] void take_the_lock_and_fork(const std::string& runtime_folder) {
+    setenv("XDG_RUNTIME_DIR", runtime_folder.c_str(), 1);
+    if (platform::another_instance_running() || !holds_a_lock_file()) _exit(2);
+    const pid_t box = fork();
+    if (box == 0) _exit(holds_a_lock_file() ? 1 : 0);
+    int status = -1;
+    waitpid(box, &status, 0);
+    _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 3);
 }
 
 } // namespace
@@ -124,4 +147,9 @@ TEST_F(InstanceLock, ASharedFolderFileThatIsNotOursAloneIsPassedBy) {
     close(lock.fd);
     EXPECT_EQ(platform::take_instance_lock({{open_file, false}, {link, false}}).state,
               LockState::unavailable);
+}
+
+// The lock must go with the game, not stay with a box's process that outlives it.
+TEST_F(InstanceLock, AProcessForkedFromTheGameHoldsNoLock) {
+    EXPECT_EXIT(take_the_lock_and_fork(dir), ::testing::ExitedWithCode(0), "");
 }

@@ -76,4 +76,56 @@ TEST(ViewScale, TheBlackBarsLieOutsideThePicture) {
     EXPECT_EQ(y, 512);
 }
 
+// The frame that the game window's layout allows for: a caption bar and thin sides.
+constexpr platform::Borders LAID_OUT_FRAME{26, 3, 3, 3};
+
+TEST(ViewScale, TheLargestWindowScaleFitsTheUsableDesktopWithTheFrame) {
+    struct Case {
+        platform::Area usable;
+        platform::Borders frame;
+        int expected;
+    };
+    const Case cases[] = {
+        {{0, 0, 1920, 1080}, LAID_OUT_FRAME, 2},    // 1536 lines at 3 would not fit
+        {{0, 27, 1920, 1053}, LAID_OUT_FRAME, 2},   // 1024 and the frame's 29 exactly
+        {{0, 27, 1920, 1052}, LAID_OUT_FRAME, 1},   // one line short of it
+        {{0, 0, 1280, 1024}, {}, 2},                // no frame: the picture alone counts
+        {{0, 0, 1280, 1024}, LAID_OUT_FRAME, 1},    // with one, 2 is too tall
+        {{0, 0, 1286, 4000}, LAID_OUT_FRAME, 2},    // as wide as 2 and the sides
+        {{0, 0, 1285, 4000}, LAID_OUT_FRAME, 1},    // a pixel narrower
+        {{0, 0, 3840, 2160}, {37, 0, 0, 0}, 4},     // a 4K desktop, a tall caption
+        {{1920, 0, 2560, 1440}, LAID_OUT_FRAME, 2}, // the second display of two
+        {{0, 0, 600, 400}, LAID_OUT_FRAME, 1},      // too small for 1: never below it
+        {{0, 0, 10000, 9000}, LAID_OUT_FRAME, 8},   // never beyond the largest scale
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::largest_window_scale(c.usable, c.frame, 640, 512), c.expected)
+            << c.usable.w << "x" << c.usable.h << " frame top " << c.frame.top;
+}
+
+TEST(ViewScale, AWindowKeepsItselfAndItsFrameInsideTheUsableDesktop) {
+    struct Case {
+        platform::Area usable;
+        int width, height;
+        int x, y;                   // where it is wanted
+        int expected_x, expected_y; // where it goes
+    };
+    const Case cases[] = {
+        {{0, 0, 1920, 1080}, 1280, 1024, 320, 28, 320, 28},   // inside already
+        {{0, 0, 1920, 1080}, 1280, 1024, 320, 57, 320, 53},   // 4 lines below the screen
+        {{0, 0, 1920, 1080}, 1280, 1024, -100, -50, 3, 26},   // caption above the screen
+        {{0, 0, 1920, 1080}, 1280, 1024, 1000, 500, 637, 53}, // beyond the bottom right
+        {{0, 27, 1920, 1053}, 1280, 1024, 320, 28, 320, 53},  // below a panel at the top
+        {{1920, 0, 1920, 1080}, 640, 512, 0, 0, 1923, 26},    // on the second display
+        {{0, 0, 1920, 1080}, 1920, 1536, -3, -196, 3, 26},    // too large: caption in reach
+        {{0, 0, 1920, 1080}, 1920, 1536, 500, 400, 3, 26},
+    };
+    for (const Case& c : cases) {
+        int x = c.x, y = c.y;
+        platform::keep_inside(c.usable, LAID_OUT_FRAME, c.width, c.height, x, y);
+        EXPECT_EQ(x, c.expected_x) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+        EXPECT_EQ(y, c.expected_y) << c.width << "x" << c.height << " at " << c.x << "," << c.y;
+    }
+}
+
 } // namespace
