@@ -21,9 +21,10 @@ using lanzette::Settings;
 class SettingsFile : public ::testing::Test {
   protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("lanzette-settings-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        // One folder per test, not per process: a death test's child must find the
+        // folder that its parent named in the expected message.
+        folder = fs::path(LANZETTE_BUILD_DIR) / "tests" / "settings_file" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
