@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and playing need; with "test", also those
-# that the tests need. Installs only what is missing.
+# that the tests need; with "web", those that build the site and test it in Chromium.
+# Installs only what is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
@@ -9,6 +10,10 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
 if [[ "${1:-}" == "test" ]]; then
     packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils libxml2-utils
                appstream-compose dpkg-dev lintian)
+fi
+if [[ "${1:-}" == "web" ]]; then
+    # fonttools with brotli cuts the web fonts down to the game's characters, as WOFF2.
+    packages+=(emscripten chromium chromium-driver python3-selenium python3-fonttools python3-brotli)
 fi
 
 missing=()
