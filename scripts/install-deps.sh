@@ -12,8 +12,10 @@ if [[ "${1:-}" == "test" ]]; then
                appstream-compose dpkg-dev lintian)
 fi
 if [[ "${1:-}" == "web" ]]; then
-    # fonttools with brotli cuts the web fonts down to the game's characters, as WOFF2.
-    packages+=(emscripten chromium chromium-driver python3-selenium python3-fonttools python3-brotli)
+    # fonttools with brotli cuts the web fonts down to the game's characters, as WOFF2;
+    # the browser tests read their screenshots with PIL.
+    packages+=(emscripten chromium chromium-driver python3-selenium python3-fonttools python3-brotli
+               python3-pil)
 fi
 
 missing=()
