@@ -126,12 +126,13 @@ class Browser:
         self.log.extend(console_text(e) for e in self.driver.get_log("browser"))
         return self.log
 
-    def wait_for_console(self, pattern, timeout=30):
-        """The first console line that matches pattern; fails after timeout seconds."""
+    def wait_for_console(self, pattern, timeout=30, since=0):
+        """The first console line after the first since lines that matches pattern; fails
+        after timeout seconds."""
         regex = re.compile(pattern)
         deadline = time.monotonic() + timeout
         while True:
-            for line in self.console():
+            for line in self.console()[since:]:
                 match = regex.search(line)
                 if match:
                     return match
