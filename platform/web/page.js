@@ -95,6 +95,15 @@ const Page = (() => {
     });
   }
 
+  // A window moved to a screen of another density changes the ratio without a resize.
+  function followPixelRatio() {
+    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)")
+      .addEventListener("change", () => {
+        place();
+        followPixelRatio();
+      }, { once: true });
+  }
+
   function chooseScale(by) {
     const fit = Math.floor(fittingScale());
     const now = chosenScale ? Math.min(chosenScale, fit) : fit;
@@ -147,13 +156,12 @@ const Page = (() => {
   const events = [];
   let touching = false;
 
-  // Presses count only while the game is in front; releases always do, so that nothing
-  // stays held behind a box.
+  // Keys press only while the game is in front (the mouse and touches cannot reach it
+  // behind a cover or a box); releases always count, so that nothing stays held behind one.
   const gameInFront = () => !document.querySelector(".cover:not([hidden])") &&
                             !element("message").open;
 
   function pressAt(source, clientX, clientY) {
-    if (!gameInFront()) return;
     const r = screen.getBoundingClientRect();
     const x = Math.floor((clientX - r.left) * screen.width / r.width);
     const y = Math.floor((clientY - r.top) * screen.height / r.height);
@@ -431,6 +439,7 @@ const Page = (() => {
     }
     place();
     window.addEventListener("resize", place);
+    followPixelRatio();
     listenToMouse();
     listenToTouch();
     listenToKeys();

@@ -154,16 +154,21 @@ class Browser:
     def fingers(self, points):
         """Puts the fingers where points, {id: (x, y)} in page pixels, says: a new id
         touches down, a missing one lifts, the others move. {} lifts them all."""
+        def send(kind, fingers):
+            self.cdp("Input.dispatchTouchEvent",
+                     {"type": kind, "touchPoints": [{"x": x, "y": y, "id": i}
+                                                    for i, (x, y) in fingers.items()]})
+        # Chromium lifts the fingers that a touchEnd lists, or all when it lists none, and
+        # puts down those of a touchStart that are not down yet.
+        lifted = {i: p for i, p in self.touching.items() if i not in points}
         if not points:
-            kind = "touchEnd"
-        elif not self.touching:
-            kind = "touchStart"
-        else:
-            kind = "touchMove"
-        # Chromium compares with the fingers before and sends one event per change.
-        self.cdp("Input.dispatchTouchEvent",
-                 {"type": kind, "touchPoints": [{"x": x, "y": y, "id": i}
-                                                for i, (x, y) in points.items()]})
+            send("touchEnd", {})
+        elif lifted:
+            send("touchEnd", lifted)
+        if any(i not in self.touching for i in points):
+            send("touchStart", points)
+        elif points and any(self.touching[i] != p for i, p in points.items()):
+            send("touchMove", points)
         self.touching = dict(points)
 
     def key(self, kind, key, code, key_code, ctrl=False):

@@ -184,6 +184,13 @@ def desktop(address, work):
         check(b.cdp("Page.getInstallabilityErrors")["installabilityErrors"] == [],
               "the manifest makes the site installable")
 
+        # The same page on a screen of twice the density: 2560 x 1600 device pixels hold
+        # scale 3, 1920 device pixels that are 960 CSS pixels.
+        b.cdp("Emulation.setDeviceMetricsOverride",
+              {"width": 1280, "height": 800, "deviceScaleFactor": 2, "mobile": False})
+        start(b, address)
+        check(canvas_box(b)[2:] == [960, 768], "the picture takes the pixel ratio")
+
 
 def sharp_and_scaled(address, work):
     """At 1920 x 1080 the picture shows twice as large: each pixel a sharp 2 x 2 square."""
