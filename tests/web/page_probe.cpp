@@ -1,7 +1,7 @@
-// A small program on the page's C side, for page_test.py: it shows a picture with two lines
-// of text, reports each event it takes on the console and marks presses on the picture, puts
-// up a box on a right-button press, and keeps a mute setting that M switches. Each line it
-// writes starts with "probe".
+// A small program on the page's C side, for page_test.py: it shows a picture with lines of
+// text, reports each event it takes on the console and marks presses on the picture, puts up
+// a box on a right-button press, keeps a mute setting that M switches, and ends on a press
+// of the mouse's back button. Each line it writes starts with "probe".
 #include "platform/web/page.h"
 
 #include <emscripten.h>
@@ -84,7 +84,10 @@ void draw_picture() {
     page_present(picture.data(), WIDTH, HEIGHT, 0, 0, WIDTH, HEIGHT);
 }
 
-void take(const page_event& e) {
+constexpr int BACK_BUTTON = 4;
+
+// False once the program has ended.
+bool take(const page_event& e) {
     switch (e.kind) {
     case PAGE_PRESS:
         std::printf("probe press %d %d %d\n", e.source, e.x, e.y);
@@ -96,6 +99,10 @@ void take(const page_event& e) {
             double start = emscripten_get_now();
             page_message_box("Probe", "A box over the probe.\nIts second line.");
             std::printf("probe box closed after %.0f ms\n", emscripten_get_now() - start);
+        }
+        if (e.source == BACK_BUTTON) {
+            page_end_program(0);
+            return false;
         }
         break;
     case PAGE_RELEASE:
@@ -111,6 +118,7 @@ void take(const page_event& e) {
     default:
         std::printf("probe unknown event %d\n", e.kind);
     }
+    return true;
 }
 
 } // namespace
@@ -131,7 +139,7 @@ int main() {
     for (int beat = 0;; ++beat) {
         page_event e;
         while (page_next_event(&e))
-            take(e);
+            if (!take(e)) return 0;
         if (beat % 50 == 0) std::printf("probe beat %d\n", beat / 50);
         std::fflush(stdout);
         emscripten_sleep(10);

@@ -21,6 +21,7 @@ try:
 
     sys.path.insert(0, str(pathlib.Path(__file__).parent))
     from harness import CHROMEDRIVER, Browser, Server, served
+    from selenium.webdriver.common.by import By
 except ImportError as missing:
     print("skipped: " + str(missing))
     sys.exit(77)
@@ -184,6 +185,19 @@ def desktop(address, work):
         check(b.cdp("Page.getInstallabilityErrors")["installabilityErrors"] == [],
               "the manifest makes the site installable")
 
+        # The program ends: the page says so, and its button starts the game again.
+        since = len(b.console())
+        b.mouse("mousePressed", 640, 400, button="back")
+        ended = wait_for(b, r"^The game ended with status 0\.", since)
+        check(ended is not None and b.run(
+            "return [document.getElementById('ended').hidden,"
+            " document.getElementById('ended-text').textContent]") == [
+                False, "The game has ended."], "the end of the program is told in the page")
+        b.screenshot(work / "desktop-ended.png")
+        since = len(b.console())
+        b.run("document.getElementById('ended-button').click()")
+        check(wait_for(b, r"^probe ready", since) is not None, "Play again starts it again")
+
         # The same page on a screen of twice the density: 2560 x 1600 device pixels hold
         # scale 3, 1920 device pixels that are 960 CSS pixels.
         b.cdp("Emulation.setDeviceMetricsOverride",
@@ -260,9 +274,16 @@ def phone(address, work):
         b.screenshot(work / "phone-pressed.png")
 
 
-def stage_file(address):
+def stage_file(address, work):
     with Browser() as b:
         start(b, address)
+        # A file from the chooser, as a player picks one.
+        since = len(b.console())
+        (work / "picked.dat").write_bytes(b"XYZ")
+        b.driver.find_element(By.ID, "stage-chooser").send_keys(str(work / "picked.dat"))
+        check(wait_for(b, r"^probe stage file picked\.dat 3 bytes, first 88", since) is not None,
+              "a stage file from the chooser reaches the program after the page starts over")
+        wait_for(b, r"^probe ready", since)
         since = len(b.console())
         # A file dropped on the page, as a player drags one from their files.
         b.run("const t = new DataTransfer();"
@@ -328,7 +349,7 @@ def main():
         desktop(address, work)
         sharp_and_scaled(address, work)
         phone(address, work)
-        stage_file(address)
+        stage_file(address, work)
         failures_in_the_page(address, broken_address)
     offline(site)
     print("%d checks failed" % len(failures) if failures else "all checks passed")
