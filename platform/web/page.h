@@ -78,8 +78,9 @@ void page_save_setting(const char* name, const char* value);
 int page_languages(char* list, int size);
 
 // The stage file the player chose (file chooser or a drop on the page) before this start of
-// the game: its size in bytes, -1 when none was chosen. The page starts the game over for
-// each file chosen, so it never changes during a run.
+// the game: its size in bytes, -1 when none was chosen. Of a file larger than 16 MiB the page
+// keeps 16 MiB and one byte, enough for the loader to refuse it. The page starts the game
+// over for each file chosen, so it never changes during a run.
 int page_stage_file_size(void);
 // Copies its name (as page_load_setting does) and its bytes (page_stage_file_size of them).
 int page_stage_file_name(char* name, int size);

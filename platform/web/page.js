@@ -11,7 +11,8 @@ const Page = (() => {
   const MAX_SCALE = 8;
   const PROGRAM = "lanzette.js";
   const SETTING_PREFIX = "lanzette.";
-  // The game refuses a larger stage file; the page reads no more of one than it takes to see that.
+  // The game refuses a larger stage file; the page reads no more of one than it takes to
+  // see that.
   const STAGE_FILE_LIMIT = 16 * 1024 * 1024 + 1;
 
   const PRESS = 1, RELEASE = 2, RELEASE_ALL = 3, MUTE_KEY = 4;
@@ -260,7 +261,8 @@ const Page = (() => {
   function use(family, size) {
     const f = face(family);
     text.font = size + 'px "' + family + '"';
-    return { ascent: Math.ceil(f.ascent * size - 1e-6), descent: Math.floor(f.descent * size + 1e-6) };
+    return { ascent: Math.ceil(f.ascent * size - 1e-6),
+             descent: Math.floor(f.descent * size + 1e-6) };
   }
 
   // Rounded on FreeType's grid of 64ths, halves up.
@@ -457,9 +459,9 @@ const Page = (() => {
     });
     try {
       Page.stageFile = await takeChosenStageFile();
-      const faces = await Promise.all(['16px "Lanzette Gothic"', '16px "URW Gothic"']
-                                        .map(f => document.fonts.load(f)));
-      if (faces.some(f => f.length === 0)) throw new Error("a font could not be loaded");
+      const loaded = await Promise.all(['16px "Lanzette Gothic"', '16px "URW Gothic"']
+                                         .map(f => document.fonts.load(f)));
+      if (loaded.some(f => f.length === 0)) throw new Error("a font could not be loaded");
       await loadProgram();
       keepForOffline();
       element("start-text").textContent = _("クリックかタップで始めます（音が出ます）");

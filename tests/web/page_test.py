@@ -288,7 +288,8 @@ def stage_file(address, work):
         # A file dropped on the page, as a player drags one from their files.
         b.run("const t = new DataTransfer();"
               "t.items.add(new File([new Uint8Array([65, 66, 13, 10, 0])], 'mine.dat'));"
-              "document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: t, bubbles: true}));")
+              "document.body.dispatchEvent("
+              "    new DragEvent('drop', {dataTransfer: t, bubbles: true}));")
         check(wait_for(b, r"^probe stage file mine\.dat 5 bytes, first 65", since) is not None,
               "a dropped stage file reaches the program after the page starts over")
         wait_for(b, r"^probe ready", since)
