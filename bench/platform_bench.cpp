@@ -1,9 +1,11 @@
-// Window platform figures in a real window: the calibration's 100001 pumps alone, and one
-// full repaint of the laid-out game window against one bare present of a 640 x 512
-// window surface; then a full refresh at scales 1, 2 and 4 against a bare present of a
-// window of the same size. Run under a display that holds a 2560 x 2048 window.
+// Window platform figures in a real window: the calibration's 100001 pumps alone, also
+// counted in busy units (what a pump in the page must spend for the calibration to count as
+// here), and one full repaint of the laid-out game window against one bare present of a
+// 640 x 512 window surface; then a full refresh at scales 1, 2 and 4 against a bare present
+// of a window of the same size. Run under a display that holds a 2560 x 2048 window.
 #include "app/game_state.h"
 #include "bench_game.h"
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "platform/view.h"
@@ -43,6 +45,15 @@ int main() {
             platform::pump_events();
     });
     std::printf("pump_loop_100001_ms %.1f\n", pumps);
+    // A title slide's busy work, 513 x 5001 x spend(750), with nothing drawn.
+    double slide = median_ms(3, [] {
+        for (int v = 0; v <= 512; ++v)
+            for (int busy = 0; busy <= 5000; ++busy)
+                platform::spend(750);
+    });
+    double unit_ns = slide * 1e6 / (513.0 * 5001 * 750);
+    std::printf("busy_unit_ns %.4f\npump_in_busy_units %.0f\n", unit_ns,
+                pumps * 1e6 / 100001 / unit_ns);
 
     double full = median_ms(200, [] {
         Form1.repaint_all();

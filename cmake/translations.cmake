@@ -49,8 +49,8 @@ add_custom_command(OUTPUT ${LANZETTE_DESKTOP_FILE} ${LANZETTE_METAINFO_FILE}
 add_custom_target(lanzette_desktop_files ALL
   DEPENDS ${LANZETTE_DESKTOP_FILE} ${LANZETTE_METAINFO_FILE})
 
-# The template a translator starts from: every text marked with _ or N_, and the desktop
-# entry's and the metainfo's texts.
+# The template a translator starts from: every text marked with _ or N_ (in the web page's
+# script too), and the desktop entry's and the metainfo's texts.
 file(GLOB LANZETTE_TRANSLATED_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/app/*.h ${PROJECT_SOURCE_DIR}/ui/*.cpp
   ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
@@ -60,6 +60,8 @@ set(LANZETTE_POT_OPTIONS --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by
 add_custom_target(regenerate_pot
   COMMAND ${XGETTEXT_EXECUTABLE} ${LANZETTE_POT_OPTIONS} --language=C++ --keyword=_ --keyword=N_
     ${LANZETTE_TRANSLATED_SOURCES}
+  COMMAND ${XGETTEXT_EXECUTABLE} ${LANZETTE_POT_OPTIONS} --join-existing --language=JavaScript
+    --keyword=_ --keyword=N_ platform/web/page.js
   COMMAND ${XGETTEXT_EXECUTABLE} ${LANZETTE_POT_OPTIONS} --join-existing --language=Desktop
     packaging/org.lanzette.Lanzette.desktop.in
   COMMAND ${XGETTEXT_EXECUTABLE} ${LANZETTE_POT_OPTIONS} --join-existing

@@ -1,0 +1,91 @@
+#pragma once
+
+// What the page does for the game: the C side of page.js, reached through
+// page_library.js. Only plain C types cross; texts are UTF-8 and end in a zero byte.
+//
+// Two calls wait for the browser, page_yield and page_message_box: the program is built with
+// Asyncify and lists them as asynchronous imports:
+//   -sASYNCIFY -sASYNCIFY_IMPORTS=page_yield,page_message_box --js-library page_library.js
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The picture. Pixels are 0xRRGGBB words (the high byte is not read), row after row, width
+// to a row. The screen shows the rectangle (left, top, w, h) of the picture at once; the rest
+// of the screen keeps what it showed. A picture of another size than the last replaces it
+// whole. The page shows the picture centred on black, at the largest whole scale at which a
+// 640 x 512 picture fits the page (or the smaller one the player chose), in device pixels.
+void page_present(const uint32_t* pixels, int width, int height, int left, int top, int w, int h);
+
+// Lets the browser run: it takes input, draws what was presented, runs the sound. Returns
+// as soon as it has (no clamp of 4 ms); call it about once per display frame, not per pump.
+void page_yield(void);
+
+// Input. A press comes from one source and its release from the same source.
+enum page_event_kind {
+    PAGE_PRESS = 1,       // source, at picture pixel (x, y); (-1, -1): a press with no place on
+                          // the picture (Space, Enter, or a touch beside the picture)
+    PAGE_RELEASE = 2,     // source
+    PAGE_RELEASE_ALL = 3, // the page lost focus and will not hear the releases
+    PAGE_MUTE_KEY = 4,    // M
+};
+// Sources: 1, 2, 3 the mouse's left, middle and right buttons (4, 5 its side buttons);
+// PAGE_TOUCH the touch screen, held while any finger is down; PAGE_KEY_SPACE and
+// PAGE_KEY_ENTER (the keypad's Enter too).
+enum page_source {
+    PAGE_TOUCH = 0x10,
+    PAGE_KEY_SPACE = 0x20,
+    PAGE_KEY_ENTER = 0x21,
+};
+struct page_event {
+    int kind;
+    int source;
+    int x;
+    int y;
+};
+// Takes the oldest event the page has queued into *event; 0 when there is none.
+int page_next_event(struct page_event* event);
+
+// Text, drawn by the browser with the page's faces: "Lanzette Gothic" (IPAPGothic cut down
+// to the game's characters) and "URW Gothic". Sizes are in CSS pixels, which are the
+// desktop's pixels at 96 per inch: points x 4 / 3.
+// A line's advance width, rounded to whole pixels.
+int page_text_width(const char* family, double size_px, const char* text);
+// The face's line height at that size: its ascent and descent, each rounded up.
+int page_text_height(const char* family, double size_px);
+// Draws the line into a width x height coverage mask, one byte per pixel (0 clear, 255
+// covered), its left edge at x = 0 and the face's ascent line at y = 0.
+void page_text_mask(const char* family, double size_px, const char* text, uint8_t* mask, int width,
+                    int height);
+
+// A modal box with the caption, the text and an OK button, over the halted game; returns
+// when the player has closed it. The text also goes to the console.
+void page_message_box(const char* caption, const char* text);
+// The game has ended: the page says so and offers to start again. Call nothing after it.
+void page_end_program(int status);
+
+// The browser's storage for this site. Copies the setting's value into value (at most size
+// bytes with the zero) and returns its length; -1 when it was never saved.
+int page_load_setting(const char* name, char* value, int size);
+void page_save_setting(const char* name, const char* value);
+
+// The languages the player reads, best first, separated by ':' ("en-GB:en:ja"): ?lang=
+// in the page's address when it has one, else the browser's list. Copies as
+// page_load_setting does and returns the length.
+int page_languages(char* list, int size);
+
+// The stage file the player chose (file chooser or a drop on the page) before this start of
+// the game: its size in bytes, -1 when none was chosen. Of a file larger than 16 MiB the page
+// keeps 16 MiB and one byte, enough for the loader to refuse it. The page starts the game
+// over for each file chosen, so it never changes during a run.
+int page_stage_file_size(void);
+// Copies its name (as page_load_setting does) and its bytes (page_stage_file_size of them).
+int page_stage_file_name(char* name, int size);
+void page_stage_file_bytes(uint8_t* bytes);
+
+#ifdef __cplusplus
+}
+#endif
