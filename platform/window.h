@@ -64,9 +64,9 @@ class Window {
     void to_drawing_area(int logical_x, int logical_y, int& x, int& y) const;
     // Shows the window as the current view asks.
     void apply_view();
-    // Places the picture in the drawing area as it is now; true when it was placed anew
-    // and so must be repainted.
-    bool fit_picture();
+    // Places the picture in the drawing area as it is now, on a new output, and shows it.
+    // SDL makes the window's surface anew whenever it reports a new size, even the same.
+    void renew_output();
     static void apply_view_to_all();
     void set_focus(Control* control) { focus_ = control; }
     Control* focus() const { return focus_; }
