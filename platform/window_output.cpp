@@ -52,10 +52,9 @@ WindowOutput::WindowOutput(SDL_Window* window, int width, int height, const Plac
     picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    if (screen_) {
-        SDL_FillRect(screen_, nullptr, SDL_MapRGB(screen_->format, 0, 0, 0));
-        SDL_UpdateWindowSurface(window);
-    }
+    // The bars around the picture; they show with the first picture, so that a new output
+    // shows no black frame in between.
+    if (screen_) SDL_FillRect(screen_, nullptr, SDL_MapRGB(screen_->format, 0, 0, 0));
     thread_ = std::thread([this] { run(); });
 }
 
@@ -103,6 +102,7 @@ void WindowOutput::hand_over() {
 }
 
 void WindowOutput::run() {
+    bool first = true;
     for (;;) {
         SDL_Rect part{};
         {
@@ -119,7 +119,11 @@ void WindowOutput::run() {
         SDL_Rect shown{at_.x + part.x * at_.scale, at_.y + part.y * at_.scale, part.w * at_.scale,
                        part.h * at_.scale};
         SDL_BlitScaled(presented_, &part, screen_, &shown);
-        SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+        if (first)
+            SDL_UpdateWindowSurface(window_);
+        else
+            SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+        first = false;
         // At most one present per refresh, and at most a third of a core: a big picture's
         // copies slow the other core too, and so the game's busy pauses; there, fewer
         // frames keep the pace.

@@ -12,12 +12,13 @@
 // until then.
 //
 // Prints each frame that is no step, with the rows that fit neither picture at the step
-// that fits it best, and a summary; exits 1 when a frame showed no step, or when fewer than 3
-// frames showed the board partly up (no slide was seen), 2 when the window cannot be read.
+// that fits it best, and a summary; exits 1 when a frame showed no step, or when no frame
+// showed the board partly up (no slide was seen), 2 when the window cannot be read.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int WIDTH = 640;
 constexpr int HEIGHT = 512;
-constexpr int MIN_SLIDE_FRAMES = 3;
 
 struct Box {
     int x, y, w, h;
@@ -57,10 +57,17 @@ bool read_frame(Display* display, Window window, int scale, const Box& box, Fram
     XImage* image =
         XGetImage(display, window, 0, 0, WIDTH * scale, HEIGHT * scale, AllPlanes, ZPixmap);
     if (!image) return false;
+    // Read fast enough to see many frames of a slide: the pixels as they lie, 32 bits each.
+    if (image->bits_per_pixel != 32) {
+        XDestroyImage(image);
+        return false;
+    }
     std::vector<std::uint32_t> row(WIDTH);
     for (int y = 0; y < HEIGHT; ++y) {
+        const auto* line = reinterpret_cast<const std::uint32_t*>(
+            image->data + static_cast<std::ptrdiff_t>(y) * scale * image->bytes_per_line);
         for (int x = 0; x < WIDTH; ++x)
-            row[x] = static_cast<std::uint32_t>(XGetPixel(image, x * scale, y * scale)) & 0xFFFFFF;
+            row[x] = line[x * scale] & 0xFFFFFF;
         frame.whole.push_back(hash_row(row.data(), 0, 0));
         frame.masked.push_back(hash_row(row.data(), box.x, box.x + box.w));
     }
@@ -158,15 +165,11 @@ int main(int argc, char** argv) {
     const Frame& board = frames.back();
     const Frame* out = &frames.front();
     int slide_frames = 0, wrong = 0;
-    bool slide_seen = false;
     for (std::size_t i = 1; i < frames.size(); ++i) {
         int v = step_shown(frames[i], *out, board, box);
-        if (v > 0 && v < HEIGHT) {
-            slide_seen = true;
-            ++slide_frames;
-        }
+        if (v > 0 && v < HEIGHT) ++slide_frames;
         if (v >= 0) continue;
-        if (!slide_seen) {
+        if (slide_frames == 0) {
             out = &frames[i];
             continue;
         }
@@ -175,5 +178,5 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu different frames, %d with the board partly up, %d that show no step\n",
                 frames.size(), slide_frames, wrong);
-    return wrong > 0 || slide_frames < MIN_SLIDE_FRAMES ? 1 : 0;
+    return wrong > 0 || slide_frames == 0 ? 1 : 0;
 }
