@@ -2,7 +2,9 @@
 // counted in busy units (what a pump in the page must spend for the calibration to count as
 // here), and one full repaint of the laid-out game window against one bare present of a
 // 640 x 512 window surface; then a full refresh at scales 1, 2 and 4 against a bare present
-// of a window of the same size. Run under a display that holds a 2560 x 2048 window.
+// of a window of the same size, and a whole picture's present scaled by our copy against the
+// same through SDL's renderer, in wall time and in the process's CPU time. Run under a
+// display that holds a 2560 x 2048 window.
 #include "app/game_state.h"
 #include "bench_game.h"
 #include "platform/busy.h"
@@ -16,6 +18,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <utility>
 #include <vector>
 
 using namespace lanzette;
@@ -31,6 +35,20 @@ template <class Work> double median_ms(int runs, Work work) {
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// CPU time of the whole process, all its threads: a renderer may work on threads of its own.
+double process_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
+
+// The median wall time of a run and the mean CPU time that the process spent per run.
+template <class Work> std::pair<double, double> wall_and_cpu_ms(int runs, Work work) {
+    double cpu = process_cpu_ms();
+    double wall = median_ms(runs, work);
+    return {wall, (process_cpu_ms() - cpu) / runs};
 }
 
 } // namespace
@@ -108,16 +126,44 @@ int main() {
         double bare_present = median_ms(100, [&] { SDL_UpdateWindowSurface(same); });
         SDL_Surface* small =
             SDL_CreateRGBSurfaceWithFormat(0, 640, 512, 32, screen->format->format);
-        double scaled_present = median_ms(100, [&] {
+        auto [scaled_present, scaled_cpu] = wall_and_cpu_ms(100, [&] {
             SDL_BlitScaled(small, nullptr, screen, nullptr);
             SDL_UpdateWindowSurface(same);
         });
         std::printf("full_refresh_ms_x%d %.3f\nbare_present_ms_x%d %.3f\n"
-                    "scaled_present_ms_x%d %.3f\nrefresh_ratio_to_bare_present_x%d %.2f\n",
-                    scale, refresh, scale, bare_present, scale, scaled_present, scale,
+                    "scaled_present_ms_x%d %.3f cpu %.3f\nrefresh_ratio_to_bare_present_x%d %.2f\n",
+                    scale, refresh, scale, bare_present, scale, scaled_present, scaled_cpu, scale,
                     refresh / bare_present);
         SDL_FreeSurface(small);
         SDL_DestroyWindow(same);
+
+        // The same present through SDL's renderer: a streaming texture updated from the
+        // picture, scaled by whole factors to the window (OpenGL where there is one).
+        SDL_Window* rendered = SDL_CreateWindow("bare", 0, 0, 640 * scale, 512 * scale,
+                                                SDL_WINDOW_SHOWN | SDL_WINDOW_OPENGL);
+        SDL_Renderer* renderer = SDL_CreateRenderer(rendered, -1, 0);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        SDL_RenderSetLogicalSize(renderer, 640, 512);
+        SDL_RenderSetIntegerScale(renderer, SDL_TRUE);
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                                 SDL_TEXTUREACCESS_STREAMING, 640, 512);
+        SDL_Surface* picture =
+            SDL_CreateRGBSurfaceWithFormat(0, 640, 512, 32, SDL_PIXELFORMAT_RGB888);
+        for (int i = 0; i < 20; ++i)
+            platform::pump_events();
+        auto [renderer_present, renderer_cpu] = wall_and_cpu_ms(100, [&] {
+            SDL_UpdateTexture(texture, nullptr, picture->pixels, picture->pitch);
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+        });
+        std::printf("renderer_present_ms_x%d %.3f cpu %.3f (%s)\n", scale, renderer_present,
+                    renderer_cpu, info.name);
+        SDL_FreeSurface(picture);
+        SDL_DestroyTexture(texture);
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(rendered);
     }
     platform::set_view(platform::View{});
     return 0;

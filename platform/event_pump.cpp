@@ -46,9 +46,9 @@ void dispatch(const SDL_Event& e) {
         } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
             release_all();
         } else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            // Full screen arrives later than it is asked for.
-            Window* w = Window::from_id(e.window.windowID);
-            if (w && w->fit_picture()) w->repaint_all();
+            // Full screen arrives later than it is asked for; and SDL has dropped the
+            // window's surface, also when the size stayed.
+            if (Window* w = Window::from_id(e.window.windowID)) w->renew_output();
         }
         break;
     case SDL_QUIT:

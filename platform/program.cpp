@@ -86,6 +86,9 @@ void at_program_end(void (*cleanup)()) {
 }
 
 void end_program(int status) {
+    // Threads first, then what they use: the presenting threads, then the cleanups (the
+    // audio device and with it the sound thread), then SDL.
+    stop_presenting();
     for (auto it = cleanups().rbegin(); it != cleanups().rend(); ++it)
         (*it)();
     SDL_Quit();

@@ -1,5 +1,7 @@
 #include "platform/video.h"
 
+#include "platform/lost_display.h"
+
 #include <SDL.h>
 
 #include <csignal>
@@ -18,6 +20,7 @@ void init_video() {
         std::fprintf(stderr, "lanzette: cannot start video: %s\n", SDL_GetError());
         std::exit(1);
     }
+    end_on_lost_display();
     // SDL turns SIGINT and SIGTERM into a quit request; a hang-up asks for the same.
     std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
     // Without a display SDL falls back to drawing nowhere; a game nobody can see must not

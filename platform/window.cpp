@@ -175,8 +175,7 @@ void Window::show() {
     if (fills_screen()) SDL_SetWindowFullscreen(sdl_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(sdl_);
     shown_ = true;
-    fit_picture();
-    repaint_all();
+    renew_output();
 }
 
 void Window::hide() {
@@ -289,22 +288,20 @@ void Window::apply_view() {
         keep_inside(usable, frame_borders(), new_w, new_h, x, y);
         SDL_SetWindowPosition(sdl_, x, y);
     }
-    fit_picture();
-    repaint_all();
+    renew_output();
 }
 
-bool Window::fit_picture() {
-    if (!sdl_ || !shown_) return false;
+void Window::renew_output() {
+    if (!sdl_ || !shown_) return;
+    // Before the new output asks SDL for the window's surface: SDL may make it anew.
+    output_.reset();
     int area_w = 0, area_h = 0;
     SDL_GetWindowSize(sdl_, &area_w, &area_h);
     int w = inner_width();
     int h = inner_height();
     int scale = fills_screen() ? fitting_scale(area_w, area_h, w, h) : current_view().scale;
-    Placement at = centred(area_w, area_h, w, h, scale);
-    if (output_ && output_->fits(area_w, area_h, at)) return false;
-    output_.reset();
-    output_ = std::make_unique<WindowOutput>(sdl_, w, h, at);
-    return true;
+    output_ = std::make_unique<WindowOutput>(sdl_, w, h, centred(area_w, area_h, w, h, scale));
+    repaint_all();
 }
 
 void Window::apply_view_to_all() {

@@ -69,9 +69,9 @@ class Window {
     // The largest view scale at which the window with its frame fits the usable desktop of
     // its display; before it shows, with the frame that its layout allows for.
     int largest_scale() const;
-    // Places the picture in the drawing area as it is now; true when it was placed anew
-    // and so must be repainted.
-    bool fit_picture();
+    // Places the picture in the drawing area as it is now, on a new output, and shows it.
+    // SDL makes the window's surface anew whenever it reports a new size, even the same.
+    void renew_output();
     static void apply_view_to_all();
     void set_focus(Control* control) { focus_ = control; }
     Control* focus() const { return focus_; }

@@ -1,9 +1,8 @@
 #include "platform/window_output.h"
 
-#include "platform/program.h"
-
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <vector>
 
 namespace platform {
@@ -20,17 +19,13 @@ double real_ms() {
 // rate: presents that no display shows still cost copies that slow the game's pauses.
 constexpr double UNKNOWN_REFRESH_MS = 1000.0 / 60;
 
+// Never destroyed: global windows, made before it, still leave it at the program's exit.
 std::vector<WindowOutput*>& outputs() {
-    static std::vector<WindowOutput*> all;
-    return all;
+    static auto* all = new std::vector<WindowOutput*>;
+    return *all;
 }
 
 int outputs_waiting = 0;
-
-void stop_all() {
-    for (WindowOutput* o : outputs())
-        o->stop();
-}
 
 SDL_Rect united(const SDL_Rect& a, const SDL_Rect& b) {
     if (a.w <= 0 || a.h <= 0) return b;
@@ -47,23 +42,19 @@ WindowOutput::WindowOutput(SDL_Window* window, int width, int height, const Plac
     period_ms_ = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
                      ? 1000.0 / mode.refresh_rate
                      : UNKNOWN_REFRESH_MS;
-    // The program's end skips destructors: no present may run into SDL's shutdown.
-    static bool registered = (at_program_end(stop_all), true);
+    // A program that returns from main stops the threads before its global windows go;
+    // the game itself ends through end_program, which stops them first.
+    static bool registered = std::atexit(stop_presenting) == 0;
     (void)registered;
     outputs().push_back(this);
-    SDL_GetWindowSize(window, &area_w_, &area_h_);
-    direct_ = at_.scale == 1 && at_.x == 0 && at_.y == 0 && area_w_ == width && area_h_ == height;
     screen_ = SDL_GetWindowSurface(window);
-    if (!direct_) {
-        Uint32 format = screen_ ? screen_->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
-        picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-        handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-        presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-        if (screen_) {
-            SDL_FillRect(screen_, nullptr, SDL_MapRGB(screen_->format, 0, 0, 0));
-            SDL_UpdateWindowSurface(window);
-        }
-    }
+    Uint32 format = screen_ ? screen_->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
+    picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    // The bars around the picture; they show with the first picture, so that a new output
+    // shows no black frame in between.
+    if (screen_) SDL_FillRect(screen_, nullptr, SDL_MapRGB(screen_->format, 0, 0, 0));
     thread_ = std::thread([this] { run(); });
 }
 
@@ -75,15 +66,6 @@ WindowOutput::~WindowOutput() {
     SDL_FreeSurface(picture_);
     SDL_FreeSurface(handed_);
     SDL_FreeSurface(presented_);
-}
-
-SDL_Surface* WindowOutput::picture() const {
-    return direct_ ? screen_ : picture_;
-}
-
-bool WindowOutput::fits(int area_width, int area_height, const Placement& at) const {
-    return area_width == area_w_ && area_height == area_h_ && at.x == at_.x && at.y == at_.y &&
-           at.scale == at_.scale;
 }
 
 void WindowOutput::stop() {
@@ -99,7 +81,6 @@ void WindowOutput::changed(const SDL_Rect& rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
     if (!waiting()) ++outputs_waiting;
     dirty_ = united(dirty_, rect);
-    hand_over_if_due();
 }
 
 void WindowOutput::hand_over_if_due() {
@@ -110,10 +91,8 @@ void WindowOutput::hand_over() {
     if (!waiting()) return;
     {
         std::lock_guard<std::mutex> hold(lock_);
-        if (!direct_) {
-            SDL_Rect to = dirty_;
-            SDL_BlitSurface(picture_, &dirty_, handed_, &to);
-        }
+        SDL_Rect to = dirty_;
+        SDL_BlitSurface(picture_, &dirty_, handed_, &to);
         handed_dirty_ = united(handed_dirty_, dirty_);
     }
     wake_.notify_one();
@@ -123,6 +102,7 @@ void WindowOutput::hand_over() {
 }
 
 void WindowOutput::run() {
+    bool first = true;
     for (;;) {
         SDL_Rect part{};
         {
@@ -131,19 +111,19 @@ void WindowOutput::run() {
             if (stop_) return;
             part = handed_dirty_;
             handed_dirty_ = SDL_Rect{};
-            if (!direct_) {
-                SDL_Rect to = part;
-                SDL_BlitSurface(handed_, &part, presented_, &to);
-            }
+            SDL_Rect to = part;
+            SDL_BlitSurface(handed_, &part, presented_, &to);
         }
         double started = real_ms();
         if (!screen_) continue;
         SDL_Rect shown{at_.x + part.x * at_.scale, at_.y + part.y * at_.scale, part.w * at_.scale,
                        part.h * at_.scale};
-        // Unscaled, the game's thread may be drawing while this presents: a frame in a
-        // busy pause may show half of a change, and the next one shows all of it.
-        if (!direct_) SDL_BlitScaled(presented_, &part, screen_, &shown);
-        SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+        SDL_BlitScaled(presented_, &part, screen_, &shown);
+        if (first)
+            SDL_UpdateWindowSurface(window_);
+        else
+            SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+        first = false;
         // At most one present per refresh, and at most a third of a core: a big picture's
         // copies slow the other core too, and so the game's busy pauses; there, fewer
         // frames keep the pace.
@@ -166,6 +146,11 @@ void hand_over_all_changes() {
     if (outputs_waiting == 0) return;
     for (WindowOutput* o : outputs())
         o->hand_over();
+}
+
+void stop_presenting() {
+    for (WindowOutput* o : outputs())
+        o->stop();
 }
 
 } // namespace platform

@@ -11,24 +11,23 @@
 namespace platform {
 
 // Shows a window's logical picture. The window draws into picture(); what changed is handed
-// over at most once per display refresh, or at once by hand_over(), to a thread of its own
-// that presents it, so that presenting never lengthens the game's busy pauses and they
-// cost the same at every scale. At scale 1 in a window of the picture's size, picture() is
-// the window's own surface; otherwise the thread scales a copy up with sharp pixels.
+// over, at most once per display refresh, to a thread of its own that scales it up with sharp
+// pixels and presents it, so that presenting never lengthens the game's busy pauses and they
+// cost the same at every scale. Only pictures that the game's thread finished go over: it
+// hands them over when it pauses or pumps events, never while it draws.
 class WindowOutput {
   public:
-    // The window must keep its size while this lives: a new size needs a new output.
+    // The window must keep its size while this lives, and SDL must not be asked for its
+    // surface elsewhere: a new size or surface needs a new output.
     WindowOutput(SDL_Window* window, int width, int height, const Placement& at);
     WindowOutput(const WindowOutput&) = delete;
     WindowOutput& operator=(const WindowOutput&) = delete;
     ~WindowOutput();
 
-    SDL_Surface* picture() const;
+    SDL_Surface* picture() const { return picture_; }
     const Placement& placement() const { return at_; }
-    // Whether this still shows the picture in a drawing area of this size, so placed.
-    bool fits(int area_width, int area_height, const Placement& at) const;
 
-    // Marks a rectangle of the picture as changed; hands it over when a refresh is due.
+    // Marks a rectangle of the picture as changed, to be handed over.
     void changed(const SDL_Rect& rect);
     // Hands over what changed and was not yet handed over.
     void hand_over();
@@ -41,15 +40,12 @@ class WindowOutput {
     void run();
 
     SDL_Window* window_;
-    int area_w_ = 0;
-    int area_h_ = 0;
-    bool direct_;
     // Fetched once by the game's thread; the thread must not recreate it.
     SDL_Surface* screen_ = nullptr;
     Placement at_;
     double period_ms_;
     double next_due_ms_ = 0;
-    SDL_Surface* picture_ = nullptr;   // scaled: drawn by the game's thread
+    SDL_Surface* picture_ = nullptr;   // drawn by the game's thread
     SDL_Surface* handed_ = nullptr;    // shared, under lock_
     SDL_Surface* presented_ = nullptr; // the thread's own copy
     SDL_Rect dirty_{};                 // of picture(), not yet handed over
@@ -61,10 +57,12 @@ class WindowOutput {
 };
 
 // Whether any window has changes waiting, and handing them over where due; busy pauses
-// call these so a long pause still shows what was drawn before it.
+// call these, so that a pause shows what was drawn before it.
 bool changes_waiting();
 void hand_over_due_changes();
 // Hands over every change at once: a pump runs, so the final state must show.
 void hand_over_all_changes();
+// Ends every presenting thread, before anything that they use goes.
+void stop_presenting();
 
 } // namespace platform

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+
 namespace sound {
 
 namespace {
@@ -29,6 +31,10 @@ bool open_audio() {
     }
     Mix_ReserveChannels(WAVE_PLAYER_CHANNEL + 1);
     Mix_SetPostMix(apply_mute, nullptr);
+    // A program that returns from main stops the sound thread before its globals go; the
+    // game itself closes the device in end_program.
+    static bool registered = std::atexit(close_audio) == 0;
+    (void)registered;
     is_open = true;
     return true;
 }
