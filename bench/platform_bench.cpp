@@ -2,7 +2,7 @@
 // full repaint of the laid-out game window against one bare present of a 640 x 512
 // window surface; then a full refresh at scales 1, 2 and 4 against a bare present of a
 // window of the same size. Run under a display that holds a 2560 x 2048 window.
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "bench_game.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"

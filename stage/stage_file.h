@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace lanzette {
 

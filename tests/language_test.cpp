@@ -1,10 +1,11 @@
 #include "game_fixture.h"
 
-#include "app/language.h"
+#include "text/language.h"
 #include "platform/font.h"
 #include "screens/screen_flow.h"
 #include "ui/screen_rows.h"
 #include "ui/screen_texts.h"
+#include "text/message_caption.h"
 
 #include <SDL_ttf.h>
 

@@ -1,6 +1,6 @@
 #include <iostream>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/program.h"
 #include "tools/autoplayer.h"
 #include "tools/headless_game.h"
