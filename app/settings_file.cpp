@@ -1,7 +1,7 @@
 #include "app/settings_file.h"
 
-#include "text/language.h"
 #include "platform/view_scale.h"
+#include "text/language.h"
 
 #include <cerrno>
 #include <cstdio>

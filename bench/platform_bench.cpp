@@ -2,12 +2,13 @@
 // full repaint of the laid-out game window against one bare present of a 640 x 512
 // window surface; then a full refresh at scales 1, 2 and 4 against a bare present of a
 // window of the same size. Run under a display that holds a 2560 x 2048 window.
-#include "state/game_state.h"
 #include "bench_game.h"
 #include "platform/clock.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/desktop/window_output.h"
 #include "platform/event_pump.h"
 #include "platform/view.h"
-#include "platform/window_output.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 
 #include <SDL.h>
@@ -48,7 +49,8 @@ int main() {
         Form1.repaint_all();
         platform::hand_over_all_changes();
     });
-    double own_present = median_ms(200, [] { SDL_UpdateWindowSurface(Form1.sdl_window()); });
+    double own_present =
+        median_ms(200, [] { SDL_UpdateWindowSurface(platform::sdl_window(Form1)); });
     // The board in play, as the crash effect refreshes it after each of its steps.
     Pic_title.set_visible(false);
     double board = median_ms(200, [] {

@@ -2,9 +2,9 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
-#include "platform/window_output.h"
-
-#include <SDL.h>
+#include "platform/native_window.h"
+#include "platform/picture.h"
+#include "platform/rect.h"
 
 #include <functional>
 #include <memory>
@@ -13,11 +13,10 @@
 
 namespace platform {
 
-enum class Frame { fixed_single, none };
-
 // A top-level window. Its outer geometry is in twips, its inside in pixels. It is
 // loaded hidden (on_load builds its controls), keeps its drawing, and paints its
-// controls back to front over its back colour.
+// controls back to front over its back colour into the picture that the system's window
+// shows.
 class Window {
   public:
     Window(std::string caption, Frame frame, double stored_width_twips, double stored_height_twips);
@@ -54,7 +53,7 @@ class Window {
     void adopt(Control& control);
 
     // Repaints rect (window pixels) from the controls' images and shows it at once.
-    void repaint(SDL_Rect rect);
+    void repaint(Rect rect);
     void repaint_all();
     Control* hit_test(int x, int y) const;
 
@@ -71,8 +70,10 @@ class Window {
     void set_focus(Control* control) { focus_ = control; }
     Control* focus() const { return focus_; }
 
-    SDL_Window* sdl_window() const { return sdl_; }
-    static Window* from_id(Uint32 id);
+    // The system's window while loaded, else null.
+    NativeWindow* native() const { return native_.get(); }
+    // Every window, loaded or not.
+    static const std::vector<Window*>& all();
     // The first shown window that handles a close request, if any.
     static Window* closable();
 
@@ -94,12 +95,10 @@ class Window {
     Color back_color_ = 0x000000;
     bool loaded_ = false;
     bool shown_ = false;
-    SDL_Window* sdl_ = nullptr;
-    SDL_Surface* icon_ = nullptr;
+    std::unique_ptr<NativeWindow> native_;
+    Picture icon_;                   // empty until set
     std::vector<Control*> controls_; // front first
     Control* focus_ = nullptr;
-    // While the window is shown.
-    std::unique_ptr<WindowOutput> output_;
 };
 
 } // namespace platform

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "state/game_state.h"
-#include "text/language.h"
 #include "platform/program.h"
 #include "stage/cp932.h"
 #include "stage/stage_file.h"
+#include "state/game_state.h"
+#include "text/language.h"
 #include "text/message_caption.h"
 
 namespace lanzette {

@@ -11,12 +11,12 @@
 #include <fstream>
 #include <random>
 
-#include "state/game_state.h"
 #include "program_run.h"
 #include "stage/cp932.h"
 #include "stage/load_stages.h"
 #include "stage/stage_file.h"
 #include "stage_pictures.h"
+#include "state/game_state.h"
 
 namespace lanzette {
 namespace {

@@ -1,7 +1,7 @@
 #include <iostream>
 
-#include "state/game_state.h"
 #include "platform/program.h"
+#include "state/game_state.h"
 #include "tools/autoplayer.h"
 #include "tools/headless_game.h"
 

@@ -1,7 +1,6 @@
 #include "tools/headless_game.h"
 
 #include "app/data_folder.h"
-#include "state/game_state.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
 #include "screens/input_routing.h"
@@ -9,6 +8,7 @@
 #include "sound/media_device.h"
 #include "stage/board.h"
 #include "stage/stage_file.h"
+#include "state/game_state.h"
 #include "ui/game_layout.h"
 
 #include <cstdlib>

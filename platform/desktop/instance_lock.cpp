@@ -1,4 +1,5 @@
-#include "platform/instance_lock.h"
+#include "platform/desktop/instance_lock.h"
+#include "platform/program.h"
 
 #include <fcntl.h>
 #include <pwd.h>

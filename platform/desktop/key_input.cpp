@@ -1,6 +1,7 @@
-#include "platform/key_input.h"
+#include "platform/desktop/key_input.h"
 
 #include "platform/button_press.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/view.h"
 #include "platform/view_scale.h"
 #include "platform/window.h"
@@ -18,7 +19,7 @@ constexpr int PAD_SOURCE = 0x10000;
 void (*mute_key)() = nullptr;
 
 Window* target(Uint32 window_id) {
-    Window* w = Window::from_id(window_id);
+    Window* w = window_with_id(window_id);
     if (!w) w = Window::closable();
     return w && w->is_shown() ? w : nullptr;
 }

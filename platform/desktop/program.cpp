@@ -1,6 +1,6 @@
 #include "platform/program.h"
 
-#include "platform/window_output.h"
+#include "platform/native_window.h"
 
 #include <SDL.h>
 

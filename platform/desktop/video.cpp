@@ -1,4 +1,6 @@
-#include "platform/video.h"
+#include "platform/desktop/video.h"
+
+#include "platform/game_controllers.h"
 
 #include <SDL.h>
 

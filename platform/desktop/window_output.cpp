@@ -1,5 +1,7 @@
-#include "platform/window_output.h"
+#include "platform/desktop/window_output.h"
 
+#include "platform/desktop/picture_surface.h"
+#include "platform/native_window.h"
 #include "platform/program.h"
 
 #include <algorithm>
@@ -54,9 +56,10 @@ WindowOutput::WindowOutput(SDL_Window* window, int width, int height, const Plac
     SDL_GetWindowSize(window, &area_w_, &area_h_);
     direct_ = at_.scale == 1 && at_.x == 0 && at_.y == 0 && area_w_ == width && area_h_ == height;
     screen_ = SDL_GetWindowSurface(window);
+    drawn_ = Picture(width, height);
+    picture_ = surface_of(drawn_).release();
     if (!direct_) {
         Uint32 format = screen_ ? screen_->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
-        picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
         handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
         presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
         if (screen_) {
@@ -77,10 +80,6 @@ WindowOutput::~WindowOutput() {
     SDL_FreeSurface(presented_);
 }
 
-SDL_Surface* WindowOutput::picture() const {
-    return direct_ ? screen_ : picture_;
-}
-
 bool WindowOutput::fits(int area_width, int area_height, const Placement& at) const {
     return area_width == area_w_ && area_height == area_h_ && at.x == at_.x && at.y == at_.y &&
            at.scale == at_.scale;
@@ -97,6 +96,11 @@ void WindowOutput::stop() {
 
 void WindowOutput::changed(const SDL_Rect& rect) {
     if (rect.w <= 0 || rect.h <= 0) return;
+    // Unscaled, the window's surface holds the picture as it is drawn.
+    if (direct_ && screen_) {
+        SDL_Rect to = rect;
+        SDL_BlitSurface(picture_, &rect, screen_, &to);
+    }
     if (!waiting()) ++outputs_waiting;
     dirty_ = united(dirty_, rect);
     hand_over_if_due();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture.h"
 #include "platform/view_scale.h"
 
 #include <SDL.h>
@@ -13,8 +14,9 @@ namespace platform {
 // Shows a window's logical picture. The window draws into picture(); what changed is handed
 // over at most once per display refresh, or at once by hand_over(), to a thread of its own
 // that presents it, so that presenting never lengthens the game's busy pauses and they
-// cost the same at every scale. At scale 1 in a window of the picture's size, picture() is
-// the window's own surface; otherwise the thread scales a copy up with sharp pixels.
+// cost the same at every scale. At scale 1 in a window of the picture's size, what changed
+// goes to the window's own surface at once; otherwise the thread scales a copy up with
+// sharp pixels.
 class WindowOutput {
   public:
     // The window must keep its size while this lives: a new size needs a new output.
@@ -23,7 +25,7 @@ class WindowOutput {
     WindowOutput& operator=(const WindowOutput&) = delete;
     ~WindowOutput();
 
-    SDL_Surface* picture() const;
+    Picture& picture() { return drawn_; }
     const Placement& placement() const { return at_; }
     // Whether this still shows the picture in a drawing area of this size, so placed.
     bool fits(int area_width, int area_height, const Placement& at) const;
@@ -49,7 +51,8 @@ class WindowOutput {
     Placement at_;
     double period_ms_;
     double next_due_ms_ = 0;
-    SDL_Surface* picture_ = nullptr;   // scaled: drawn by the game's thread
+    Picture drawn_;                    // drawn by the game's thread
+    SDL_Surface* picture_ = nullptr;   // over drawn_'s pixels
     SDL_Surface* handed_ = nullptr;    // shared, under lock_
     SDL_Surface* presented_ = nullptr; // the thread's own copy
     SDL_Rect dirty_{};                 // of picture(), not yet handed over
@@ -59,12 +62,5 @@ class WindowOutput {
     std::condition_variable wake_;
     std::thread thread_;
 };
-
-// Whether any window has changes waiting, and handing them over where due; busy pauses
-// call these so a long pause still shows what was drawn before it.
-bool changes_waiting();
-void hand_over_due_changes();
-// Hands over every change at once: a pump runs, so the final state must show.
-void hand_over_all_changes();
 
 } // namespace platform
