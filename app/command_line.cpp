@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 
-#include "app/language.h"
+#include "text/language.h"
 #include "platform/view_scale.h"
 
 #include <charconv>

@@ -1,5 +1,5 @@
 #include "app/command_line.h"
-#include "app/language.h"
+#include "text/language.h"
 #include "app/player_choices.h"
 #include "app/start_up.h"
 #include "platform/event_pump.h"

@@ -1,6 +1,6 @@
 #include "app/player_choices.h"
 
-#include "app/language.h"
+#include "text/language.h"
 #include "app/settings_file.h"
 #include "platform/desktop_scale.h"
 #include "platform/key_input.h"

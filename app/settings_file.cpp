@@ -1,8 +1,8 @@
 #include "app/settings_file.h"
 
 #include "app/home_folder.h"
-#include "app/language.h"
 #include "app/regular_file.h"
+#include "text/language.h"
 #include "platform/view_scale.h"
 
 #include <fcntl.h>

@@ -2,7 +2,7 @@
 
 #include "app/data_folder.h"
 #include "app/game_parts.h"
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/instance_lock.h"
 #include "platform/program.h"
 #include "platform/video.h"
@@ -14,6 +14,7 @@
 #include "stage/load_stages.h"
 #include "ui/game_layout.h"
 #include "ui/wait_window.h"
+#include "text/message_caption.h"
 
 namespace lanzette {
 

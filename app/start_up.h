@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/language.h"
-
 #include <string>
 
 namespace lanzette {
@@ -13,8 +11,5 @@ void Main(const std::string& stage_file = {});
 
 // Writes the sound names into the game state.
 void fill_sound_names();
-
-// The caption of the game's message boxes.
-inline constexpr const char* MESSAGE_CAPTION = N_("ランツェット");
 
 } // namespace lanzette

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "app/start_up.h"
 #include "platform/program.h"
 #include "screens/input_routing.h"

@@ -5,7 +5,7 @@
 // openbox. Prints one line per figure; then the slides again in rounds that visit every
 // view in turn, and each view's slide time against scale 1's in the same round, in seconds
 // and in bare busy pauses.
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "bench_game.h"
 #include "platform/busy.h"
 #include "platform/clock.h"

@@ -5,7 +5,7 @@
 // of a window of the same size, and a whole picture's present scaled by our copy against the
 // same through SDL's renderer, in wall time and in the process's CPU time. Run under a
 // display that holds a 2560 x 2048 window.
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "bench_game.h"
 #include "platform/busy.h"
 #include "platform/clock.h"

@@ -7,7 +7,7 @@
 // Usage: soundfont_bench [RUNS] (it sits beside the game, as it runs the game's start-up).
 // Prints every run, then each figure's median and range, then the targets; exits 1 when
 // one is missed.
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "app/start_up.h"
 #include "bench_game.h"
 #include "platform/event_pump.h"

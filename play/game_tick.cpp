@@ -1,7 +1,7 @@
 #include "play/game_tick.h"
 
-#include "app/game_state.h"
-#include "app/random.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "platform/busy.h"
 #include "play/crash.h"
 #include "screens/screen_flow.h"

@@ -1,6 +1,6 @@
 #include "screens/screen_flow.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/program.h"
 #include "platform/raster.h"
 #include "screens/slide.h"

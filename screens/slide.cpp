@@ -1,6 +1,6 @@
 #include "screens/slide.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/busy.h"
 #include "sound/sound_channel.h"
 #include "ui/game_window.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "sound/media_device.h"

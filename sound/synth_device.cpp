@@ -1,6 +1,6 @@
 #include "sound/synth_device.h"
 
-#include "app/language.h"
+#include "text/language.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "stage/board.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/raster.h"
 #include "ui/game_window.h"
 

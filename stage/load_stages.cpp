@@ -5,13 +5,13 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game_state.h"
-#include "app/language.h"
-#include "app/start_up.h"
+#include "state/game_state.h"
+#include "text/language.h"
 #include "platform/program.h"
 #include "stage/cp932.h"
 #include "stage/stage_file.h"
 #include "stage/utf8_sign.h"
+#include "text/message_caption.h"
 
 namespace lanzette {
 namespace {

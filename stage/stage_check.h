@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "stage/stage_file.h"
 
 namespace lanzette {

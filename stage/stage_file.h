@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/game_state.h"
 #include "app/regular_file.h"
+#include "state/game_state.h"
 
 namespace lanzette {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/game_state.h"
-#include "app/random.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
 #include "recording_device.h"

@@ -1,12 +1,13 @@
 #include "game_fixture.h"
 #include "stage_pictures.h"
 
-#include "app/language.h"
+#include "text/language.h"
 #include "platform/font.h"
 #include "screens/screen_flow.h"
 #include "stage/load_stages.h"
 #include "ui/screen_rows.h"
 #include "ui/screen_texts.h"
+#include "text/message_caption.h"
 
 #include <SDL_ttf.h>
 #include <libintl.h>

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <random>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "program_run.h"
 #include "stage/cp932.h"
 #include "stage/load_stages.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace autoplay {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/program.h"
 #include "tools/autoplayer.h"
 #include "tools/headless_game.h"

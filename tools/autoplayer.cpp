@@ -1,6 +1,6 @@
 #include "tools/autoplayer.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "tools/game_senses.h"
 #include "tools/route_planner.h"
 

@@ -1,6 +1,6 @@
 #include "tools/game_senses.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/event_pump.h"
 #include "platform/mouse_input.h"
 #include "ui/game_window.h"

@@ -1,7 +1,7 @@
 #include "tools/headless_game.h"
 
 #include "app/data_folder.h"
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
 #include "screens/input_routing.h"

@@ -1,6 +1,6 @@
 #include "ui/game_layout.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/metrics.h"
 #include "ui/game_window.h"
 #include "ui/screen_texts.h"

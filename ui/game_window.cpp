@@ -1,10 +1,10 @@
 #include "ui/game_window.h"
 
-#include "app/game_state.h"
-#include "app/language.h"
-#include "app/start_up.h"
+#include "state/game_state.h"
+#include "text/language.h"
 #include "ui/pictures.h"
 #include "ui/screen_rows.h"
+#include "text/message_caption.h"
 
 namespace lanzette {
 

@@ -1,6 +1,6 @@
 #include "ui/pictures.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 
 namespace lanzette {
 

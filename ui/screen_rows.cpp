@@ -1,6 +1,6 @@
 #include "ui/screen_rows.h"
 
-#include "app/language.h"
+#include "text/language.h"
 
 namespace lanzette {
 

@@ -1,7 +1,7 @@
 #include "ui/screen_texts.h"
 
-#include "app/game_state.h"
-#include "app/language.h"
+#include "state/game_state.h"
+#include "text/language.h"
 #include "ui/game_window.h"
 #include "ui/screen_rows.h"
 #include "ui/set_bounds.h"

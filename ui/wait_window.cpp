@@ -1,6 +1,6 @@
 #include "ui/wait_window.h"
 
-#include "app/game_state.h"
+#include "state/game_state.h"
 #include "platform/event_pump.h"
 #include "platform/metrics.h"
 #include "ui/set_bounds.h"
