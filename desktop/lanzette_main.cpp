@@ -1,6 +1,6 @@
 #include "app/command_line.h"
 #include "text/language.h"
-#include "app/player_choices.h"
+#include "desktop/player_choices.h"
 #include "app/start_up.h"
 #include "platform/event_pump.h"
 

@@ -1,4 +1,4 @@
-#include "app/player_choices.h"
+#include "desktop/player_choices.h"
 
 #include "text/language.h"
 #include "app/settings_file.h"
