@@ -1,7 +1,7 @@
 #include "app/command_line.h"
 
-#include "text/language.h"
 #include "platform/view_scale.h"
+#include "text/language.h"
 
 #include <charconv>
 

@@ -1,12 +1,12 @@
 #include "app/game_parts.h"
 
-#include "text/language.h"
 #include "platform/font.h"
 #include "platform/program.h"
 #include "platform/surface.h"
+#include "text/language.h"
+#include "text/message_caption.h"
 #include "ui/pictures.h"
 #include "ui/wait_window.h"
-#include "text/message_caption.h"
 
 #include <string>
 

@@ -1,9 +1,10 @@
 #include "app/settings_file.h"
 
-#include "app/home_folder.h"
-#include "app/regular_file.h"
+#include "platform/home_folder.h"
+#include "platform/regular_file.h"
 #include "text/language.h"
 #include "platform/view_scale.h"
+#include "text/language.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -103,13 +104,13 @@ int store(const std::string& path, const std::string& text) {
 std::string settings_path() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/') return std::string(config) + "/lanzette/settings.ini";
-    return home_folder() + "/.config/lanzette/settings.ini";
+    return platform::home_folder() + "/.config/lanzette/settings.ini";
 }
 
 Settings read_settings(const std::string& path) {
-    const FileBytes file = read_regular_file(path, SETTINGS_FILE_LIMIT);
-    if (file.fault == FileFault::missing) return Settings{};
-    if (file.fault != FileFault::none) {
+    const platform::FileBytes file = platform::read_regular_file(path, SETTINGS_FILE_LIMIT);
+    if (file.fault == platform::FileFault::missing) return Settings{};
+    if (file.fault != platform::FileFault::none) {
         std::fprintf(
             stderr, "lanzette: %s\n",
             fill_in(_("設定ファイル %s を読めません。既定の設定を使います。"), {path}).c_str());

@@ -2,19 +2,18 @@
 
 #include "app/data_folder.h"
 #include "app/game_parts.h"
-#include "state/game_state.h"
-#include "platform/instance_lock.h"
+#include "platform/game_controllers.h"
 #include "platform/program.h"
-#include "platform/video.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
-#include "sound/audio_output.h"
 #include "sound/sound_channel.h"
+#include "sound/sound_output.h"
 #include "stage/board.h"
 #include "stage/load_stages.h"
+#include "state/game_state.h"
+#include "text/message_caption.h"
 #include "ui/game_layout.h"
 #include "ui/wait_window.h"
-#include "text/message_caption.h"
 
 namespace lanzette {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "state/game_state.h"
 #include "app/start_up.h"
 #include "platform/program.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "sound/media_device.h"
 #include "stage/board.h"
+#include "state/game_state.h"
 #include "ui/game_layout.h"
 
 // Plays nothing: every open fails, so no wait for a sound hides the pace of the busy work.

@@ -5,7 +5,6 @@
 // openbox. Prints one line per figure; then the slides again in rounds that visit every
 // view in turn, and each view's slide time against scale 1's in the same round, in seconds
 // and in bare busy pauses.
-#include "state/game_state.h"
 #include "bench_game.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
@@ -16,6 +15,7 @@
 #include "screens/screen_flow.h"
 #include "screens/slide.h"
 #include "stage/board.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 #include "ui/wait_window.h"
 

@@ -9,9 +9,11 @@
 #include "bench_game.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
+#include "platform/desktop/sdl_window.h"
+#include "platform/desktop/window_output.h"
 #include "platform/event_pump.h"
 #include "platform/view.h"
-#include "platform/window_output.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 
 #include <SDL.h>
@@ -77,7 +79,8 @@ int main() {
         Form1.repaint_all();
         platform::hand_over_all_changes();
     });
-    double own_present = median_ms(200, [] { SDL_UpdateWindowSurface(Form1.sdl_window()); });
+    double own_present =
+        median_ms(200, [] { SDL_UpdateWindowSurface(platform::sdl_window(Form1)); });
     // The board in play, as the crash effect refreshes it after each of its steps.
     Pic_title.set_visible(false);
     double board = median_ms(200, [] {

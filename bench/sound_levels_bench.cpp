@@ -2,12 +2,12 @@
 // driver, faster than real time, and reports each piece's length and peak level. Exits 1
 // when a piece did not play or peaks above -1 dBFS, where it comes near to clipping.
 // Usage: bench/sound_levels_bench (from the build folder's bench/).
-#include "state/game_state.h"
 #include "app/start_up.h"
 #include "platform/program.h"
 #include "screens/input_routing.h"
-#include "sound/audio_output.h"
+#include "sound/desktop/audio_output.h"
 #include "sound/sound_channel.h"
+#include "state/game_state.h"
 
 #include <cmath>
 #include <cstdint>

@@ -7,14 +7,15 @@
 // Usage: soundfont_bench [RUNS] (it sits beside the game, as it runs the game's start-up).
 // Prints every run, then each figure's median and range, then the targets; exits 1 when
 // one is missed.
-#include "state/game_state.h"
 #include "app/start_up.h"
 #include "bench_game.h"
+#include "platform/desktop/mouse_input.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/event_pump.h"
-#include "platform/mouse_input.h"
 #include "platform/program.h"
-#include "sound/audio_output.h"
-#include "sound/soundfont.h"
+#include "sound/desktop/audio_output.h"
+#include "sound/desktop/soundfont.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 #include "ui/wait_window.h"
 
@@ -80,8 +81,8 @@ double title_shown_ms = 0;
 int SDLCALL watch_windows(void*, SDL_Event* event) {
     if (event->type != SDL_WINDOWEVENT) return 1;
     SDL_Window* window = SDL_GetWindowFromID(event->window.windowID);
-    bool wait_window = window && window == lanzette::Form0.sdl_window();
-    bool game_window = window && window == lanzette::Form1.sdl_window();
+    bool wait_window = window && window == platform::sdl_window(lanzette::Form0);
+    bool game_window = window && window == platform::sdl_window(lanzette::Form1);
     if (event->window.event == SDL_WINDOWEVENT_SHOWN && wait_window)
         wait_window_shown_ms = now_ms();
     if (event->window.event == SDL_WINDOWEVENT_HIDDEN && wait_window)

@@ -2,9 +2,9 @@
 // game reads, whose characters after the fortieth are no cells. Reports the time and the growth
 // of peak memory of each, and fails when a long line costs more than its targets.
 // Usage: bench/stage_file_bench (from the build folder's bench/).
-#include "state/game_state.h"
 #include "platform/clock.h"
 #include "stage/stage_file.h"
+#include "state/game_state.h"
 
 #include <sys/resource.h>
 

@@ -3,7 +3,7 @@
 find_package(Intl REQUIRED)
 find_package(Gettext REQUIRED)
 find_program(XGETTEXT_EXECUTABLE xgettext REQUIRED)
-target_link_libraries(lanzette_core PUBLIC Intl::Intl)
+target_link_libraries(lanzette_game PUBLIC Intl::Intl)
 
 file(GLOB LANZETTE_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
 set(LANZETTE_CATALOGUES)
@@ -54,7 +54,7 @@ add_custom_target(lanzette_desktop_files ALL
 file(GLOB LANZETTE_TRANSLATED_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.cpp
   ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
-  ${PROJECT_SOURCE_DIR}/sound/*.cpp)
+  ${PROJECT_SOURCE_DIR}/sound/*.cpp ${PROJECT_SOURCE_DIR}/sound/desktop/*.cpp)
 set(LANZETTE_POT_OPTIONS --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file
   --package-name=lanzette --package-version=${PROJECT_VERSION} --output=po/lanzette.pot)
 add_custom_target(regenerate_pot

@@ -1,8 +1,8 @@
 #include "app/command_line.h"
-#include "text/language.h"
-#include "desktop/player_choices.h"
 #include "app/start_up.h"
+#include "desktop/player_choices.h"
 #include "platform/event_pump.h"
+#include "text/language.h"
 
 int main(int argc, char** argv) {
     lanzette::choose_language("");

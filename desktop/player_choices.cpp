@@ -2,8 +2,8 @@
 
 #include "text/language.h"
 #include "app/settings_file.h"
-#include "platform/desktop_scale.h"
-#include "platform/key_input.h"
+#include "platform/desktop/desktop_scale.h"
+#include "platform/desktop/key_input.h"
 #include "platform/view.h"
 #include "screens/screen_flow.h"
 #include "sound/mute.h"

@@ -1,7 +1,7 @@
 #include "platform/busy.h"
 
 #include "platform/clock.h"
-#include "platform/window_output.h"
+#include "platform/native_window.h"
 
 namespace platform {
 

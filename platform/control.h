@@ -1,6 +1,7 @@
 #pragma once
 
-#include <SDL.h>
+#include "platform/picture.h"
+#include "platform/rect.h"
 
 #include <functional>
 #include <vector>
@@ -39,26 +40,25 @@ class Control {
     const std::vector<Control*>& children() const { return children_; }
 
     // The rectangle in window pixels, and the part of it not cut off by containers.
-    SDL_Rect window_rect() const;
-    SDL_Rect visible_rect() const;
+    Rect window_rect() const;
+    Rect visible_rect() const;
     // Whether it and all its containers are visible, and where it then shows.
     bool shown() const;
-    SDL_Rect screen_rect() const;
+    Rect screen_rect() const;
 
     std::function<void()> on_mouse_down;
     std::function<void()> on_mouse_up;
 
     // Draws the control and its children onto the window's image, within clip.
-    void paint(SDL_Surface* target, const SDL_Rect& clip) const;
+    void paint(Picture& target, const Rect& clip) const;
 
   protected:
     virtual void resized() {}
     // Width and height at once, with one call of resized.
     void set_size(int width, int height);
-    virtual void paint_self(SDL_Surface* target, const SDL_Rect& at,
-                            const SDL_Rect& clip) const = 0;
+    virtual void paint_self(Picture& target, const Rect& at, const Rect& clip) const = 0;
     // Repaints the window where the control stood before and stands now.
-    void show_change(const SDL_Rect& before);
+    void show_change(const Rect& before);
 
   private:
     friend class Window;

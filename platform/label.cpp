@@ -7,10 +7,6 @@ namespace platform {
 Label::Label(Color fore, Color back, Align align, std::string family, double points)
     : fore_(fore), back_(back), align_(align), family_(std::move(family)), points_(points) {}
 
-Label::~Label() {
-    SDL_FreeSurface(text_);
-}
-
 void Label::set_caption(const std::string& caption) {
     caption_ = caption;
     stale_ = true;
@@ -43,12 +39,12 @@ void Label::resized() {
 
 void Label::fit() {
     if (!auto_size_) return;
-    TTF_Font* f = font(family_, points_);
+    const Font* f = font(family_, points_);
     int w = 0;
     int h = 0;
     if (f) {
-        h = TTF_FontHeight(f);
-        if (!caption_.empty()) TTF_SizeUTF8(f, caption_.c_str(), &w, nullptr);
+        h = font_height(*f);
+        if (!caption_.empty()) w = text_width(*f, caption_);
     }
     int centre2 = 2 * left() + width();
     set_size(w, h);
@@ -59,43 +55,26 @@ void Label::fit() {
 // plain copy.
 void Label::render() const {
     if (!stale_) return;
-    SDL_FreeSurface(text_);
-    text_ = nullptr;
+    text_ = Picture();
     stale_ = false;
     if (width() <= 0 || height() <= 0) return;
-    text_ = SDL_CreateRGBSurfaceWithFormat(0, width(), height(), 32, SDL_PIXELFORMAT_RGB888);
-    SDL_FillRect(text_, nullptr,
-                 SDL_MapRGB(text_->format, red_of(back_), green_of(back_), blue_of(back_)));
-    TTF_Font* f = font(family_, points_);
+    text_ = Picture(width(), height(), back_);
+    const Font* f = font(family_, points_);
     if (!f || caption_.empty()) return;
-    SDL_Color color{red_of(fore_), green_of(fore_), blue_of(fore_), 255};
-    int w = 0;
-    TTF_SizeUTF8(f, caption_.c_str(), &w, nullptr);
-    SDL_Surface* text = nullptr;
-    if (word_wrap_ && w > width()) {
-        TTF_SetFontWrappedAlign(f, align_ == Align::center ? TTF_WRAPPED_ALIGN_CENTER
-                                                           : TTF_WRAPPED_ALIGN_LEFT);
-        text = TTF_RenderUTF8_Blended_Wrapped(f, caption_.c_str(), color,
-                                              static_cast<Uint32>(width()));
-    } else {
-        text = TTF_RenderUTF8_Blended(f, caption_.c_str(), color);
-    }
-    if (!text) return;
-    SDL_Rect place{align_ == Align::center ? (width() - text->w) / 2 : 0, 0, text->w, text->h};
-    SDL_BlitSurface(text, nullptr, text_, &place);
-    SDL_FreeSurface(text);
+    const int wrap_width = word_wrap_ && text_width(*f, caption_) > width() ? width() : 0;
+    const Picture text = render_text(*f, caption_, fore_, back_, wrap_width, align_);
+    if (text.empty()) return;
+    copy(text_, align_ == Align::center ? (width() - text.width()) / 2 : 0, 0, text,
+         Rect{0, 0, text.width(), text.height()});
 }
 
-void Label::paint_self(SDL_Surface* target, const SDL_Rect& at, const SDL_Rect& clip) const {
+void Label::paint_self(Picture& target, const Rect& at, const Rect& clip) const {
     render();
-    SDL_Rect dst = clip;
-    if (!text_) {
-        SDL_FillRect(target, &dst,
-                     SDL_MapRGB(target->format, red_of(back_), green_of(back_), blue_of(back_)));
+    if (text_.empty()) {
+        fill(target, clip, back_);
         return;
     }
-    SDL_Rect src{clip.x - at.x, clip.y - at.y, clip.w, clip.h};
-    SDL_BlitSurface(text_, &src, target, &dst);
+    copy(target, clip.x, clip.y, text_, Rect{clip.x - at.x, clip.y - at.y, clip.w, clip.h});
 }
 
 } // namespace platform

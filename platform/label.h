@@ -3,12 +3,11 @@
 #include "platform/color.h"
 #include "platform/control.h"
 #include "platform/font.h"
+#include "platform/picture.h"
 
 #include <string>
 
 namespace platform {
-
-enum class Align { left, center };
 
 // A line of text on a ground of its own. A label fits itself to its text: after a change
 // of caption or font size its width and height are the text's, and a centred label keeps
@@ -17,7 +16,6 @@ class Label : public Control {
   public:
     explicit Label(Color fore = 0xFFFFFF, Color back = 0x000000, Align align = Align::left,
                    std::string family = DEFAULT_FONT_FAMILY, double points = DEFAULT_FONT_POINTS);
-    ~Label() override;
 
     const std::string& caption() const { return caption_; }
     double font_size() const { return points_; }
@@ -30,7 +28,7 @@ class Label : public Control {
   protected:
     // The text box keeps its size whatever it holds.
     bool auto_size_ = true;
-    void paint_self(SDL_Surface* target, const SDL_Rect& at, const SDL_Rect& clip) const override;
+    void paint_self(Picture& target, const Rect& at, const Rect& clip) const override;
     void resized() override;
 
   private:
@@ -44,7 +42,7 @@ class Label : public Control {
     std::string family_;
     double points_;
     bool word_wrap_ = false;
-    mutable SDL_Surface* text_ = nullptr;
+    mutable Picture text_;
     mutable bool stale_ = true;
 };
 

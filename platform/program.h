@@ -4,8 +4,14 @@
 
 namespace platform {
 
-// The folder that holds the running program, as SDL gives it: ending in "/".
+// The running program, as each front end's system has it.
+
+// The folder that holds the running program, as the system gives it: ending in "/".
 std::string program_folder();
+
+// True if another instance of the game runs. Otherwise this instance takes the lock,
+// which the system releases when the process ends, however it ends.
+bool another_instance_running();
 
 // A modal message box with one OK button, readable in any locale; returns when the
 // player closes it, or when SIGTERM, SIGINT or SIGHUP asks the program to end, which

@@ -1,71 +1,49 @@
 #include "platform/surface.h"
 
+#include "platform/picture_file.h"
+
+#include <algorithm>
+#include <optional>
+
 namespace platform {
 
-namespace {
-
-SDL_Surface* new_image(int width, int height, Color color) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
-        0, width > 0 ? width : 1, height > 0 ? height : 1, 32, SDL_PIXELFORMAT_RGB888);
-    SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, red_of(color), green_of(color), blue_of(color)));
-    return s;
-}
-
-} // namespace
-
-Surface::~Surface() {
-    SDL_FreeSurface(image_);
-}
-
 bool Surface::load_picture(const std::string& path) {
-    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+    std::optional<Picture> loaded = read_picture(path);
     if (!loaded) return false;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB888, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted) return false;
-    SDL_FreeSurface(image_);
-    image_ = converted;
-    set_size(converted->w, converted->h);
+    image_ = std::move(*loaded);
+    set_size(image_.width(), image_.height());
     return true;
 }
 
 bool picture_readable(const std::string& path) {
-    SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
-    SDL_FreeSurface(loaded);
-    return loaded != nullptr;
+    return read_picture(path).has_value();
 }
 
 Color Surface::pixel(int x, int y) const {
-    if (!image_ || x < 0 || y < 0 || x >= image_->w || y >= image_->h) return back_color_;
-    auto* row = static_cast<const uint8_t*>(image_->pixels) + y * image_->pitch;
-    return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFF;
+    if (image_.empty() || x < 0 || y < 0 || x >= image_.width() || y >= image_.height())
+        return back_color_;
+    return image_.at(x, y);
 }
 
 void Surface::fill(Color color) {
-    if (!image_) resized();
-    SDL_FillRect(image_, nullptr,
-                 SDL_MapRGB(image_->format, red_of(color), green_of(color), blue_of(color)));
+    if (image_.empty()) resized();
+    platform::fill(image_, Rect{0, 0, image_.width(), image_.height()}, color);
 }
 
 // A resized surface keeps what it held where it still fits; new parts get the ground colour.
 void Surface::resized() {
-    if (image_ && image_->w == width() && image_->h == height()) return;
-    SDL_Surface* grown = new_image(width(), height(), back_color_);
-    if (image_) SDL_BlitSurface(image_, nullptr, grown, nullptr);
-    SDL_FreeSurface(image_);
-    image_ = grown;
+    if (!image_.empty() && image_.width() == width() && image_.height() == height()) return;
+    Picture grown(std::max(width(), 1), std::max(height(), 1), back_color_);
+    copy(grown, 0, 0, image_, Rect{0, 0, image_.width(), image_.height()});
+    image_ = std::move(grown);
 }
 
-void Surface::paint_self(SDL_Surface* target, const SDL_Rect& at, const SDL_Rect& clip) const {
-    SDL_Rect dst = clip;
-    if (!image_) {
-        SDL_FillRect(target, &dst,
-                     SDL_MapRGB(target->format, red_of(back_color_), green_of(back_color_),
-                                blue_of(back_color_)));
+void Surface::paint_self(Picture& target, const Rect& at, const Rect& clip) const {
+    if (image_.empty()) {
+        platform::fill(target, clip, back_color_);
         return;
     }
-    SDL_Rect src{clip.x - at.x, clip.y - at.y, clip.w, clip.h};
-    SDL_BlitSurface(image_, &src, target, &dst);
+    copy(target, clip.x, clip.y, image_, Rect{clip.x - at.x, clip.y - at.y, clip.w, clip.h});
 }
 
 } // namespace platform

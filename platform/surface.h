@@ -2,6 +2,7 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
+#include "platform/picture.h"
 
 #include <string>
 
@@ -12,22 +13,23 @@ namespace platform {
 class Surface : public Control {
   public:
     explicit Surface(Color back_color = 0x000000) : back_color_(back_color) {}
-    ~Surface() override;
 
     // Loads a picture (BMP); the surface fits its size to it. False if it cannot be read.
     bool load_picture(const std::string& path);
 
-    SDL_Surface* image() const { return image_; }
+    // Empty until the surface first has a size.
+    Picture& image() { return image_; }
+    const Picture& image() const { return image_; }
     Color pixel(int x, int y) const;
     void fill(Color color);
 
   protected:
     void resized() override;
-    void paint_self(SDL_Surface* target, const SDL_Rect& at, const SDL_Rect& clip) const override;
+    void paint_self(Picture& target, const Rect& at, const Rect& clip) const override;
 
   private:
     Color back_color_;
-    SDL_Surface* image_ = nullptr;
+    Picture image_;
 };
 
 // Whether a picture file can be read as a surface's picture.

@@ -2,10 +2,10 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
+#include "platform/native_window.h"
+#include "platform/picture.h"
+#include "platform/rect.h"
 #include "platform/view_scale.h"
-#include "platform/window_output.h"
-
-#include <SDL.h>
 
 #include <functional>
 #include <memory>
@@ -15,11 +15,10 @@
 
 namespace platform {
 
-enum class Frame { fixed_single, none };
-
 // A top-level window. Its outer geometry is in twips, its inside in pixels. It is
 // loaded hidden (on_load builds its controls), keeps its drawing, and paints its
-// controls back to front over its back colour.
+// controls back to front over its back colour into the picture that the system's window
+// shows.
 class Window {
   public:
     Window(std::string caption, Frame frame, double stored_width_twips, double stored_height_twips);
@@ -56,7 +55,7 @@ class Window {
     void adopt(Control& control);
 
     // Repaints rect (window pixels) from the controls' images and shows it at once.
-    void repaint(SDL_Rect rect);
+    void repaint(Rect rect);
     void repaint_all();
     Control* hit_test(int x, int y) const;
 
@@ -69,15 +68,17 @@ class Window {
     // The largest view scale at which the window with its frame fits the usable desktop of
     // its display; before it shows, with the frame that its layout allows for.
     int largest_scale() const;
-    // Places the picture in the drawing area as it is now, on a new output, and shows it.
-    // SDL makes the window's surface anew whenever it reports a new size, even the same.
+    // Places the picture in the drawing area as it is now, as a new picture, and shows it.
+    // A system may drop what a window shows whenever it reports a new size, even the same.
     void renew_output();
     static void apply_view_to_all();
     void set_focus(Control* control) { focus_ = control; }
     Control* focus() const { return focus_; }
 
-    SDL_Window* sdl_window() const { return sdl_; }
-    static Window* from_id(Uint32 id);
+    // The system's window while loaded, else null.
+    NativeWindow* native() const { return native_.get(); }
+    // Every window, loaded or not.
+    static const std::vector<Window*>& all();
     // The first shown window that handles a close request, if any.
     static Window* closable();
 
@@ -87,7 +88,6 @@ class Window {
   private:
     double frame_width_twips() const;
     double frame_height_twips() const;
-    std::optional<Borders> known_frame() const;
     Borders frame_borders() const;
     Area usable_area() const;
     void apply_geometry();
@@ -102,12 +102,10 @@ class Window {
     Color back_color_ = 0x000000;
     bool loaded_ = false;
     bool shown_ = false;
-    SDL_Window* sdl_ = nullptr;
-    SDL_Surface* icon_ = nullptr;
+    std::unique_ptr<NativeWindow> native_;
+    Picture icon_;                   // empty until set
     std::vector<Control*> controls_; // front first
     Control* focus_ = nullptr;
-    // While the window is shown.
-    std::unique_ptr<WindowOutput> output_;
 };
 
 } // namespace platform

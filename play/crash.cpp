@@ -1,11 +1,11 @@
 #include "play/crash.h"
 
-#include "state/game_state.h"
-#include "state/random.h"
 #include "platform/busy.h"
 #include "platform/raster.h"
 #include "screens/screen_flow.h"
 #include "sound/sound_channel.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "ui/game_window.h"
 
 #include <array>

@@ -1,10 +1,10 @@
 #include "play/game_tick.h"
 
-#include "state/game_state.h"
-#include "state/random.h"
 #include "platform/busy.h"
 #include "play/crash.h"
 #include "screens/screen_flow.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "ui/game_window.h"
 
 #include <cmath>

@@ -1,11 +1,11 @@
 #include "screens/screen_flow.h"
 
-#include "state/game_state.h"
 #include "platform/program.h"
 #include "platform/raster.h"
 #include "screens/slide.h"
 #include "sound/sound_channel.h"
 #include "stage/board.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 #include "ui/screen_texts.h"
 #include "ui/set_bounds.h"

@@ -1,8 +1,8 @@
 #include "screens/slide.h"
 
-#include "state/game_state.h"
 #include "platform/busy.h"
 #include "sound/sound_channel.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 
 namespace lanzette {

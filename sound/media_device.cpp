@@ -2,32 +2,25 @@
 
 #include <utility>
 
-#include "sound/synth_device.h"
-
 namespace sound {
 
 namespace {
 
 MediaDevice* installed = nullptr;
 
-SynthDevice& synth_device() {
-    static SynthDevice synth;
-    return synth;
-}
-
 } // namespace
 
 MediaDevice& media_device() {
     if (installed) return *installed;
-    return synth_device();
+    return system_media_device();
 }
 
 void prepare_media_device(std::vector<std::string> files) {
-    if (!installed) synth_device().prepare(std::move(files));
+    if (!installed) system_media_device().prepare(std::move(files));
 }
 
 bool media_device_prepared(std::chrono::milliseconds wait) {
-    return installed || synth_device().prepared(wait);
+    return installed || system_media_device().prepared(wait);
 }
 
 void set_media_device(MediaDevice* device) {

@@ -22,13 +22,19 @@ class MediaDevice {
     virtual void play_sound(std::string_view path, unsigned flags) = 0;
     // Length of the piece open under the alias, or a negative value when unknown.
     virtual double piece_length_seconds() const { return -1; }
+    // Starts loading in the background what the given sound files need, so that no piece
+    // waits for it; and whether that load is done, after waiting for it at most the given time.
+    virtual void prepare(std::vector<std::string>) {}
+    virtual bool prepared(std::chrono::milliseconds) { return true; }
 };
 
 constexpr unsigned SND_ASYNC = 1;
 constexpr unsigned SND_NODEFAULT = 2;
 
-// The device that sound_ctl talks to; the synthesizer device unless a test installs another.
+// The device that sound_ctl talks to: the front end's own, unless a test installs another.
 MediaDevice& media_device();
+// The front end's own device, which each front end provides.
+MediaDevice& system_media_device();
 void set_media_device(MediaDevice* device);
 // Lets the device load in the background what the given sound files need, while
 // start-up goes on.

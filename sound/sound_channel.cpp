@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/clock.h"
 #include "platform/event_pump.h"
 #include "sound/media_device.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 
 namespace lanzette {

@@ -1,7 +1,7 @@
 #include "stage/board.h"
 
-#include "state/game_state.h"
 #include "platform/raster.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 
 namespace lanzette {

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <string>
 
-#include "state/game_state.h"
-#include "text/language.h"
 #include "platform/program.h"
 #include "stage/cp932.h"
 #include "stage/stage_file.h"
 #include "stage/utf8_sign.h"
+#include "state/game_state.h"
+#include "text/language.h"
 #include "text/message_caption.h"
 
 namespace lanzette {
@@ -18,25 +18,25 @@ namespace {
 
 constexpr const char* STAGE_FILE_NAME = "lumodat.dat";
 
-const char* fault_text(FileFault fault) {
+const char* fault_text(platform::FileFault fault) {
     switch (fault) {
-    case FileFault::none:
+    case platform::FileFault::none:
         break;
-    case FileFault::missing:
+    case platform::FileFault::missing:
         return _("ファイルがありません。");
-    case FileFault::no_permission:
+    case platform::FileFault::no_permission:
         return _("読む権限がありません。");
-    case FileFault::directory:
+    case platform::FileFault::directory:
         return _("フォルダで、ファイルではありません。");
-    case FileFault::fifo:
+    case platform::FileFault::fifo:
         return _("名前付きパイプ (FIFO) で、通常のファイルではありません。");
-    case FileFault::device:
+    case platform::FileFault::device:
         return _("デバイスで、通常のファイルではありません。");
-    case FileFault::not_regular:
+    case platform::FileFault::not_regular:
         return _("通常のファイルではありません。");
-    case FileFault::too_large:
+    case platform::FileFault::too_large:
         return _("16 MiB より大きく、ステージファイルではありません。");
-    case FileFault::read_error:
+    case platform::FileFault::read_error:
         return _("読み込みに失敗しました。");
     }
     return "";
@@ -66,14 +66,14 @@ void require_cp932() {
                "C ライブラリの文字コード変換 (iconv) に CP932 がありません。"));
 }
 
-[[noreturn]] void stop_unreadable_in_both_folders(FileFault here, FileFault beside) {
+[[noreturn]] void stop_unreadable_in_both_folders(platform::FileFault here, platform::FileFault beside) {
     stop(fill_in(
         _("ステージファイル %s を読めません。\n探したフォルダ:\n%s\n%s\n"
           "今のフォルダ: %s\nゲームのフォルダ: %s"),
         {STAGE_FILE_NAME, current_folder(), app_path, fault_text(here), fault_text(beside)}));
 }
 
-[[noreturn]] void stop_unreadable(const std::string& path, FileFault fault) {
+[[noreturn]] void stop_unreadable(const std::string& path, platform::FileFault fault) {
     stop(
         fill_in(_("ステージファイル %s を読めません。\n%s"), {real_path(path), fault_text(fault)}));
 }
@@ -113,20 +113,20 @@ void load_bytes(const std::string& path, const std::string& bytes) {
 void load_stages() {
     require_cp932();
     std::string path = STAGE_FILE_NAME;
-    FileBytes file = read_stage_file(path);
-    if (file.fault != FileFault::none) {
-        const FileFault here = file.fault;
+    platform::FileBytes file = read_stage_file(path);
+    if (file.fault != platform::FileFault::none) {
+        const platform::FileFault here = file.fault;
         path = app_path + STAGE_FILE_NAME;
         file = read_stage_file(path);
-        if (file.fault != FileFault::none) stop_unreadable_in_both_folders(here, file.fault);
+        if (file.fault != platform::FileFault::none) stop_unreadable_in_both_folders(here, file.fault);
     }
     load_bytes(path, file.bytes);
 }
 
 void load_named_stage_file(const std::string& path) {
     require_cp932();
-    const FileBytes file = read_stage_file(path);
-    if (file.fault != FileFault::none) stop_unreadable(path, file.fault);
+    const platform::FileBytes file = read_stage_file(path);
+    if (file.fault != platform::FileFault::none) stop_unreadable(path, file.fault);
     load_bytes(path, file.bytes);
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "state/game_state.h"
 #include "stage/stage_file.h"
+#include "state/game_state.h"
 
 namespace lanzette {
 

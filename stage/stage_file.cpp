@@ -50,8 +50,8 @@ CellCode cell_code(const std::string& character) {
 
 } // namespace
 
-FileBytes read_stage_file(const std::string& path) {
-    return read_regular_file(path, STAGE_FILE_LIMIT);
+platform::FileBytes read_stage_file(const std::string& path) {
+    return platform::read_regular_file(path, STAGE_FILE_LIMIT);
 }
 
 StageFileReport read_stages(std::string_view bytes, StageMap& map, StartTable& starts) {

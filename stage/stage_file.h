@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/regular_file.h"
+#include "platform/regular_file.h"
 #include "state/game_state.h"
 
 namespace lanzette {
@@ -37,9 +37,9 @@ struct StageFileReport {
     std::vector<LongLine> long_lines;
 };
 
-// The whole content of a regular file of at most STAGE_FILE_LIMIT bytes, as read_regular_file
+// The whole content of a regular file of at most STAGE_FILE_LIMIT bytes, as platform::read_regular_file
 // reads it.
-FileBytes read_stage_file(const std::string& path);
+platform::FileBytes read_stage_file(const std::string& path);
 
 // Reads CP932 stage text into map and starts, block by block of 192 lines, the last block winning.
 // Cells and starts that no block reaches keep what they held.

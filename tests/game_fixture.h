@@ -1,11 +1,11 @@
 #pragma once
 
-#include "state/game_state.h"
-#include "state/random.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
 #include "recording_device.h"
 #include "screens/input_routing.h"
+#include "state/game_state.h"
+#include "state/random.h"
 #include "ui/game_layout.h"
 #include "ui/game_window.h"
 

@@ -1,10 +1,10 @@
 #include "game_fixture.h"
 #include "stage_pictures.h"
 
-#include "text/language.h"
 #include "platform/font.h"
 #include "screens/screen_flow.h"
 #include "stage/load_stages.h"
+#include "text/language.h"
 #include "ui/screen_rows.h"
 #include "ui/screen_texts.h"
 #include "text/message_caption.h"
@@ -62,13 +62,12 @@ std::vector<Screen> screens() {
 }
 
 // Where a label's text stands: its box across, and down as high as its lines.
-SDL_Rect text_area(const platform::Label& label) {
-    TTF_Font* font = platform::font(platform::DEFAULT_FONT_FAMILY, label.font_size());
-    int width = 0;
-    TTF_SizeUTF8(font, label.caption().c_str(), &width, nullptr);
+platform::Rect text_area(const platform::Label& label) {
+    const platform::Font* font = platform::font(platform::DEFAULT_FONT_FAMILY, label.font_size());
+    int width = platform::text_width(*font, label.caption());
     EXPECT_LE(width, label.width()) << "cut off across: " << label.caption();
-    EXPECT_LE(TTF_FontHeight(font), label.height()) << "cut off below: " << label.caption();
-    return {label.left(), label.top(), label.width(), TTF_FontHeight(font)};
+    EXPECT_LE(platform::font_height(*font), label.height()) << "cut off below: " << label.caption();
+    return {label.left(), label.top(), label.width(), platform::font_height(*font)};
 }
 
 class Language : public GameTest {
@@ -231,7 +230,7 @@ TEST_F(Language, EveryScreenInEveryLanguageLaysOutInsideThePictureWithNoTwoTexts
         layout_game_window();
         for (const Screen& screen : screens()) {
             SCOPED_TRACE(language + ", " + screen.name);
-            std::vector<SDL_Rect> areas;
+            std::vector<platform::Rect> areas;
             if (screen.name == "title")
                 areas.push_back({title.left(), title.top(), title.width(), title.height()});
             for (const platform::Label* label : screen.labels) {
@@ -242,9 +241,9 @@ TEST_F(Language, EveryScreenInEveryLanguageLaysOutInsideThePictureWithNoTwoTexts
                 EXPECT_GE(label->top(), 0);
                 EXPECT_LE(label->left() + label->width(), 640);
                 EXPECT_LE(label->top() + label->height(), 512);
-                SDL_Rect area = text_area(*label);
-                for (const SDL_Rect& other : areas)
-                    EXPECT_FALSE(SDL_HasIntersection(&area, &other))
+                platform::Rect area = text_area(*label);
+                for (const platform::Rect& other : areas)
+                    EXPECT_TRUE(empty(platform::intersection(area, other)))
                         << "overlaps the text at " << other.x << "," << other.y;
                 areas.push_back(area);
             }

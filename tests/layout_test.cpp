@@ -1,11 +1,12 @@
 #include "game_fixture.h"
 
-#include "platform/instance_lock.h"
+#include "platform/desktop/instance_lock.h"
 #include "platform/metrics.h"
 #include "platform/program.h"
 #include "ui/set_bounds.h"
 #include "ui/wait_window.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "sound/audio_output.h"
+#include "sound/desktop/audio_output.h"
+#include "sound/desktop/soundfont.h"
+#include "sound/desktop/synth_device.h"
 #include "sound/media_command.h"
 #include "sound/midi_presets.h"
 #include "sound/midi_timing.h"
-#include "sound/soundfont.h"
-#include "sound/synth_device.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "platform/clock.h"
+#include "platform/desktop/mouse_input.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/event_pump.h"
 #include "platform/label.h"
-#include "platform/mouse_input.h"
 #include "platform/raster.h"
 #include "platform/surface.h"
 #include "platform/timer.h"
@@ -82,7 +83,7 @@ TEST(PlatformSurface, HiddenSurfaceKeepsItsImageAndShowsItAgain) {
     a.set_visible(false);
     platform::bit_blt(a, 0, 0, 8, 8, *sized(8, 8, 0x00FF00), 0, 0);
     EXPECT_EQ(a.pixel(4, 4), 0x00FF00u);
-    SDL_Surface* screen = SDL_GetWindowSurface(w.sdl_window());
+    SDL_Surface* screen = SDL_GetWindowSurface(platform::sdl_window(w));
     auto screen_pixel = [&](int x, int y) {
         auto* row = static_cast<uint8_t*>(screen->pixels) + y * screen->pitch;
         return reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;

@@ -1,9 +1,10 @@
 // The view and the extra ways in, on the platform alone: a scaled window maps presses back
 // to logical pixels and shows each one as a square of pixels; keys and pads press and
 // release exactly as a mouse button does.
+#include "platform/desktop/key_input.h"
+#include "platform/desktop/mouse_input.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/event_pump.h"
-#include "platform/key_input.h"
-#include "platform/mouse_input.h"
 #include "platform/surface.h"
 #include "platform/view.h"
 #include "platform/window.h"
@@ -51,7 +52,7 @@ struct Board {
     }
     ~Board() { window.unload(); }
 
-    Uint32 id() const { return SDL_GetWindowID(window.sdl_window()); }
+    Uint32 id() const { return SDL_GetWindowID(platform::sdl_window(window)); }
 
     void settle() {
         for (int i = 0; i < 5; ++i)
@@ -105,7 +106,7 @@ struct Board {
     }
 
     Uint32 screen_pixel(int x, int y) {
-        SDL_Surface* screen = SDL_GetWindowSurface(window.sdl_window());
+        SDL_Surface* screen = SDL_GetWindowSurface(platform::sdl_window(window));
         auto* row = static_cast<uint8_t*>(screen->pixels) + y * screen->pitch;
         return reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;
     }
@@ -128,7 +129,7 @@ TEST_F(Presentation, AtEveryScaleAPressHitsWhatStandsAtItsLogicalPixel) {
         platform::set_view(platform::View{scale, false});
         Board b;
         int w = 0, h = 0;
-        SDL_GetWindowSize(b.window.sdl_window(), &w, &h);
+        SDL_GetWindowSize(platform::sdl_window(b.window), &w, &h);
         EXPECT_EQ(w, 64 * scale);
         EXPECT_EQ(h, 32 * scale);
         // The last drawing-area pixel of logical (31, 5) and the first of (32, 5).
@@ -254,7 +255,7 @@ TEST_F(Presentation, ViewKeysChangeTheScaleWithinItsRangeAndToggleFullScreen) {
     b.key(true, SDLK_KP_PLUS, KMOD_RCTRL);
     EXPECT_EQ(platform::current_view().scale, 3);
     int w = 0, h = 0;
-    SDL_GetWindowSize(b.window.sdl_window(), &w, &h);
+    SDL_GetWindowSize(platform::sdl_window(b.window), &w, &h);
     EXPECT_EQ(w, 64 * 3);
     for (int i = 0; i < 4; ++i)
         b.key(true, SDLK_MINUS, KMOD_LCTRL);

@@ -6,10 +6,8 @@
 #include "ui/screen_texts.h"
 
 #include "platform/busy.h"
+#include "platform/desktop/mouse_input.h"
 #include "platform/event_pump.h"
-#include "platform/mouse_input.h"
-
-#include <SDL.h>
 
 using namespace lanzette;
 
@@ -77,7 +75,7 @@ TEST_F(ScreenFlow, ThePressesOfEveryTextOfTheTitleStartTheGame) {
     for (int i : {1, 6, 11, 12}) {
         SCOPED_TRACE(i);
         show_title();
-        SDL_Rect r = Label1[i].visible_rect();
+        platform::Rect r = Label1[i].visible_rect();
         press(r.x + r.w / 2, r.y + 3);
         EXPECT_EQ(front_screen(), "stage");
         EXPECT_EQ(stage_no, 1);

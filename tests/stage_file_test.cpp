@@ -11,12 +11,12 @@
 #include <fstream>
 #include <random>
 
-#include "state/game_state.h"
 #include "program_run.h"
 #include "stage/cp932.h"
 #include "stage/load_stages.h"
 #include "stage/stage_file.h"
 #include "stage_pictures.h"
+#include "state/game_state.h"
 
 namespace lanzette {
 namespace {
@@ -341,32 +341,32 @@ std::filesystem::path scratch_folder(const std::string& name) {
 
 TEST(StageFile, OnlyARegularFileOfAtMostSixteenMebibytesIsRead) {
     const std::filesystem::path folder = scratch_folder("kinds");
-    const std::pair<Thing, FileFault> cases[] = {
-        {Thing::missing, FileFault::missing},     {Thing::fifo, FileFault::fifo},
-        {Thing::device, FileFault::device},       {Thing::directory, FileFault::directory},
-        {Thing::too_large, FileFault::too_large}, {Thing::socket, FileFault::not_regular},
+    const std::pair<Thing, platform::FileFault> cases[] = {
+        {Thing::missing, platform::FileFault::missing},     {Thing::fifo, platform::FileFault::fifo},
+        {Thing::device, platform::FileFault::device},       {Thing::directory, platform::FileFault::directory},
+        {Thing::too_large, platform::FileFault::too_large}, {Thing::socket, platform::FileFault::not_regular},
     };
     // Would a FIFO be opened for reading and waited on, the alarm ends the tests.
     alarm(20);
     for (const auto& [thing, fault] : cases) {
         const std::filesystem::path path = folder / "lumodat.dat";
         make(path, thing);
-        const FileBytes file = read_stage_file(path);
+        const platform::FileBytes file = read_stage_file(path);
         EXPECT_EQ(file.fault, fault) << static_cast<int>(thing);
         EXPECT_TRUE(file.bytes.empty()) << static_cast<int>(thing);
     }
     // The device that made a reader run out of memory.
     std::filesystem::remove(folder / "lumodat.dat");
     std::filesystem::create_symlink("/dev/zero", folder / "lumodat.dat");
-    EXPECT_EQ(read_stage_file(folder / "lumodat.dat").fault, FileFault::device);
+    EXPECT_EQ(read_stage_file(folder / "lumodat.dat").fault, platform::FileFault::device);
     alarm(0);
 
     const std::filesystem::path largest = folder / "largest.dat";
     const std::string block = cp932_file(walled_block());
     std::ofstream(largest, std::ios::binary) << block;
     std::filesystem::resize_file(largest, STAGE_FILE_LIMIT);
-    const FileBytes file = read_stage_file(largest);
-    EXPECT_EQ(file.fault, FileFault::none);
+    const platform::FileBytes file = read_stage_file(largest);
+    EXPECT_EQ(file.fault, platform::FileFault::none);
     ASSERT_EQ(file.bytes.size(), STAGE_FILE_LIMIT);
     EXPECT_EQ(file.bytes.substr(0, block.size()), block);
 }
@@ -376,7 +376,7 @@ TEST(StageFile, AFileWithoutReadPermissionIsNotRead) {
     const std::filesystem::path path = scratch_folder("permission") / "lumodat.dat";
     std::ofstream(path, std::ios::binary) << cp932_file(walled_block());
     std::filesystem::permissions(path, std::filesystem::perms::none);
-    EXPECT_EQ(read_stage_file(path).fault, FileFault::no_permission);
+    EXPECT_EQ(read_stage_file(path).fault, platform::FileFault::no_permission);
 }
 
 // Random files must read without touching memory outside the buffer or the map; run under

@@ -44,8 +44,8 @@ std::string fixture(const std::string& name, const std::string& bytes) {
 }
 
 std::string read_bytes(const std::string& path) {
-    const FileBytes file = read_stage_file(path);
-    EXPECT_EQ(file.fault, FileFault::none) << path;
+    const platform::FileBytes file = read_stage_file(path);
+    EXPECT_EQ(file.fault, platform::FileFault::none) << path;
     return file.bytes;
 }
 

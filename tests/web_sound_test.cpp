@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sound/soundfont.h"
+#include "sound/desktop/soundfont.h"
 #include "tools/music_render.h"
 #include "tools/pcm_wave.h"
 #include "tools/piece_manifest.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "state/game_state.h"
 #include "platform/program.h"
+#include "state/game_state.h"
 #include "tools/autoplayer.h"
 #include "tools/headless_game.h"
 

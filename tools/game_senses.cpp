@@ -1,8 +1,8 @@
 #include "tools/game_senses.h"
 
-#include "state/game_state.h"
+#include "platform/desktop/mouse_input.h"
 #include "platform/event_pump.h"
-#include "platform/mouse_input.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 
 #include <SDL.h>

@@ -1,7 +1,6 @@
 #include "tools/headless_game.h"
 
 #include "app/data_folder.h"
-#include "state/game_state.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
 #include "screens/input_routing.h"
@@ -9,6 +8,7 @@
 #include "sound/media_device.h"
 #include "stage/board.h"
 #include "stage/stage_file.h"
+#include "state/game_state.h"
 #include "ui/game_layout.h"
 
 #include <cstdlib>
@@ -35,8 +35,8 @@ constexpr double CALIBRATION = 1e9;
 } // namespace
 
 bool start_headless_game(const std::string& stage_path) {
-    const lanzette::FileBytes file = lanzette::read_stage_file(stage_path);
-    if (file.fault != lanzette::FileFault::none) return false;
+    const platform::FileBytes file = lanzette::read_stage_file(stage_path);
+    if (file.fault != platform::FileFault::none) return false;
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);

@@ -26,25 +26,25 @@ Exit status: 0 no problems or only warnings, 1 problems, 2 the file cannot be re
 C library cannot convert CP932, or the command line is wrong.
 )";
 
-const char* fault_text(lanzette::FileFault fault) {
+const char* fault_text(platform::FileFault fault) {
     switch (fault) {
-    case lanzette::FileFault::none:
+    case platform::FileFault::none:
         break;
-    case lanzette::FileFault::missing:
+    case platform::FileFault::missing:
         return "there is no such file";
-    case lanzette::FileFault::no_permission:
+    case platform::FileFault::no_permission:
         return "there is no permission to read it";
-    case lanzette::FileFault::directory:
+    case platform::FileFault::directory:
         return "it is a directory, not a regular file";
-    case lanzette::FileFault::fifo:
+    case platform::FileFault::fifo:
         return "it is a FIFO (named pipe), not a regular file";
-    case lanzette::FileFault::device:
+    case platform::FileFault::device:
         return "it is a device, not a regular file";
-    case lanzette::FileFault::not_regular:
+    case platform::FileFault::not_regular:
         return "it is not a regular file";
-    case lanzette::FileFault::too_large:
+    case platform::FileFault::too_large:
         return "it is larger than 16 MiB";
-    case lanzette::FileFault::read_error:
+    case platform::FileFault::read_error:
         return "reading it failed";
     }
     return "";
@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
         std::cerr << "lanzette-stagecheck: the C library cannot convert CP932 (iconv)\n";
         return 2;
     }
-    const lanzette::FileBytes file = lanzette::read_stage_file(argument);
-    if (file.fault != lanzette::FileFault::none) {
+    const platform::FileBytes file = lanzette::read_stage_file(argument);
+    if (file.fault != platform::FileFault::none) {
         std::cerr << "lanzette-stagecheck: cannot read " << argument << "\n  "
                   << fault_text(file.fault) << '\n';
         return 2;

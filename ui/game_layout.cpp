@@ -1,7 +1,7 @@
 #include "ui/game_layout.h"
 
-#include "state/game_state.h"
 #include "platform/metrics.h"
+#include "state/game_state.h"
 #include "ui/game_window.h"
 #include "ui/screen_texts.h"
 #include "ui/set_bounds.h"

@@ -2,9 +2,9 @@
 
 #include "state/game_state.h"
 #include "text/language.h"
+#include "text/message_caption.h"
 #include "ui/pictures.h"
 #include "ui/screen_rows.h"
-#include "text/message_caption.h"
 
 namespace lanzette {
 

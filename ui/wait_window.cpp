@@ -1,8 +1,8 @@
 #include "ui/wait_window.h"
 
-#include "state/game_state.h"
 #include "platform/event_pump.h"
 #include "platform/metrics.h"
+#include "state/game_state.h"
 #include "ui/set_bounds.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "platform/desktop_scale.h"
+#include "platform/desktop/desktop_scale.h"
 
-#include "platform/video.h"
+#include "platform/desktop/video.h"
 #include "platform/view_scale.h"
 
 #include <SDL.h>

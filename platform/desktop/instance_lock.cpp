@@ -1,8 +1,9 @@
-#include "platform/instance_lock.h"
+#include "platform/desktop/instance_lock.h"
+#include "platform/home_folder.h"
+#include "platform/program.h"
 
 #include <fcntl.h>
 #include <pthread.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,12 +28,6 @@ void close_lock_in_child() {
 std::string variable(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
-}
-
-std::string home_folder() {
-    if (std::string home = variable("HOME"); !home.empty()) return home;
-    const passwd* user = getpwuid(getuid());
-    return user && user->pw_dir ? user->pw_dir : "";
 }
 
 // Makes the folders on the way to path that are missing, private to the user.

@@ -5,11 +5,6 @@
 
 namespace platform {
 
-// True if another instance of the game runs. Otherwise this instance takes the lock,
-// which the system releases when the process ends, however it ends; no process forked
-// from this one holds it.
-bool another_instance_running();
-
 struct LockPlace {
     std::string path;
     bool make_folder = false; // its folder may be made when missing

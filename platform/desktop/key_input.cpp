@@ -1,6 +1,7 @@
-#include "platform/key_input.h"
+#include "platform/desktop/key_input.h"
 
 #include "platform/button_press.h"
+#include "platform/desktop/sdl_window.h"
 #include "platform/view.h"
 #include "platform/view_scale.h"
 #include "platform/window.h"
@@ -19,7 +20,7 @@ void (*mute_key)() = nullptr;
 void (*scale_limit)(int largest) = nullptr;
 
 Window* target(Uint32 window_id) {
-    Window* w = Window::from_id(window_id);
+    Window* w = window_with_id(window_id);
     if (!w) w = Window::closable();
     return w && w->is_shown() ? w : nullptr;
 }

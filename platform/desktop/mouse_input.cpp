@@ -1,11 +1,13 @@
-#include "platform/mouse_input.h"
+#include "platform/desktop/mouse_input.h"
+
+#include "platform/desktop/sdl_window.h"
 
 namespace platform {
 
 void push_mouse_button(const Window& window, bool down, int x, int y, Uint8 button) {
     SDL_Event e{};
     e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.windowID = SDL_GetWindowID(window.sdl_window());
+    e.button.windowID = SDL_GetWindowID(sdl_window(window));
     e.button.button = button;
     e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
     // Logical pixels, at whatever scale the window is shown.

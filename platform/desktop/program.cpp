@@ -1,7 +1,7 @@
 #include "platform/program.h"
 
 #include "platform/box_signals.h"
-#include "platform/window_output.h"
+#include "platform/native_window.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,8 @@
-#include "platform/video.h"
+#include "platform/desktop/video.h"
 
-#include "platform/lost_display.h"
+#include "platform/game_controllers.h"
+
+#include "platform/desktop/lost_display.h"
 
 #include <SDL.h>
 

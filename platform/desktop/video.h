@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/view_scale.h"
+
 namespace platform {
 
 // Starts SDL's video and events once; every window and the event pump need it.
 void init_video();
 
-// Starts SDL's pads. Every event pump then polls them, which makes it slower: start them
-// after the speed measurement, which counts pumps.
-void start_game_controllers();
+// The part of a display that windows may take; 1024 x 768 where SDL cannot say.
+Area usable_area_of_display(int display);
 
 } // namespace platform

@@ -1,4 +1,7 @@
-#include "platform/window_output.h"
+#include "platform/desktop/window_output.h"
+
+#include "platform/desktop/picture_surface.h"
+#include "platform/native_window.h"
 
 #include <algorithm>
 #include <chrono>
@@ -49,7 +52,8 @@ WindowOutput::WindowOutput(SDL_Window* window, int width, int height, const Plac
     outputs().push_back(this);
     screen_ = SDL_GetWindowSurface(window);
     Uint32 format = screen_ ? screen_->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
-    picture_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
+    drawn_ = Picture(width, height);
+    picture_ = surface_of(drawn_).release();
     handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     // The bars around the picture; they show with the first picture, so that a new output

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/picture.h"
 #include "platform/view_scale.h"
 
 #include <SDL.h>
@@ -24,7 +25,7 @@ class WindowOutput {
     WindowOutput& operator=(const WindowOutput&) = delete;
     ~WindowOutput();
 
-    SDL_Surface* picture() const { return picture_; }
+    Picture& picture() { return drawn_; }
     const Placement& placement() const { return at_; }
 
     // Marks a rectangle of the picture as changed, to be handed over.
@@ -45,7 +46,8 @@ class WindowOutput {
     Placement at_;
     double period_ms_;
     double next_due_ms_ = 0;
-    SDL_Surface* picture_ = nullptr;   // drawn by the game's thread
+    Picture drawn_;                    // drawn by the game's thread
+    SDL_Surface* picture_ = nullptr;   // over drawn_'s pixels
     SDL_Surface* handed_ = nullptr;    // shared, under lock_
     SDL_Surface* presented_ = nullptr; // the thread's own copy
     SDL_Rect dirty_{};                 // of picture(), not yet handed over
@@ -55,14 +57,5 @@ class WindowOutput {
     std::condition_variable wake_;
     std::thread thread_;
 };
-
-// Whether any window has changes waiting, and handing them over where due; busy pauses
-// call these, so that a pause shows what was drawn before it.
-bool changes_waiting();
-void hand_over_due_changes();
-// Hands over every change at once: a pump runs, so the final state must show.
-void hand_over_all_changes();
-// Ends every presenting thread, before anything that they use goes.
-void stop_presenting();
 
 } // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/window_title.h"
+#include "platform/desktop/window_title.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>

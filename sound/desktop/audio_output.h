@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sound/sound_output.h"
+
 namespace sound {
 
 // The mixer's output, fixed so that the synthesizer can write straight into it.
@@ -13,10 +15,6 @@ constexpr int OUTPUT_BUFFER_FRAMES = 1024;
 constexpr int PIECE_CHANNEL = 0;
 constexpr int WAVE_PLAYER_CHANNEL = 1;
 
-// Opens the sound output once for the run. On failure the game goes on silent: every
-// command that needs sound then fails with an error code.
-bool open_audio();
-void close_audio();
 bool audio_is_open();
 
 } // namespace sound

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "sound/midi_synth.h"
+#include "sound/desktop/midi_synth.h"
+#include "sound/desktop/piece.h"
 #include "sound/midi_timing.h"
-#include "sound/piece.h"
 
 namespace sound {
 

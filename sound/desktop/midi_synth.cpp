@@ -1,8 +1,8 @@
-#include "sound/midi_synth.h"
+#include "sound/desktop/midi_synth.h"
 
 #include <SDL_mixer.h>
 
-#include "sound/audio_output.h"
+#include "sound/desktop/audio_output.h"
 
 namespace sound {
 

@@ -1,4 +1,4 @@
-#include "sound/soundfont.h"
+#include "sound/desktop/soundfont.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "sound/synth_device.h"
+#include "sound/desktop/synth_device.h"
 
 #include "text/language.h"
 
@@ -14,12 +14,12 @@
 #include <optional>
 #include <vector>
 
-#include "sound/audio_output.h"
+#include "sound/desktop/audio_output.h"
+#include "sound/desktop/midi_piece.h"
+#include "sound/desktop/soundfont.h"
 #include "sound/media_command.h"
-#include "sound/midi_piece.h"
 #include "sound/midi_presets.h"
 #include "sound/midi_timing.h"
-#include "sound/soundfont.h"
 
 namespace sound {
 
@@ -181,6 +181,11 @@ MidiSynth* SynthDevice::midi_synth(const std::string& piece) {
         synth_ = loading_.valid() ? loading_.get() : load_synth({piece});
     }
     return synth_.get();
+}
+
+MediaDevice& system_media_device() {
+    static SynthDevice synth;
+    return synth;
 }
 
 } // namespace sound

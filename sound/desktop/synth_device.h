@@ -7,15 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "sound/desktop/midi_synth.h"
+#include "sound/desktop/piece.h"
+#include "sound/desktop/wave_piece.h"
 #include "sound/media_device.h"
 #include "sound/media_error.h"
-#include "sound/midi_synth.h"
-#include "sound/piece.h"
-#include "sound/wave_piece.h"
 
 namespace sound {
 
-// The media device on the sound output of audio_output.h: MIDI files (.mid, .midi) play
+// The desktop's media device, on the sound output of audio_output.h: MIDI files (.mid, .midi) play
 // on the synthesizer, wave files (.wav) on a mixer channel. Without an open sound output
 // every command that would sound fails with MEDIA_NO_AUDIO.
 class SynthDevice : public MediaDevice {
@@ -26,9 +26,9 @@ class SynthDevice : public MediaDevice {
     double piece_length_seconds() const override;
     // Starts loading the soundfont in the background, with the samples that the given
     // pieces use, so that no piece waits for it.
-    void prepare(std::vector<std::string> pieces);
+    void prepare(std::vector<std::string> pieces) override;
     // Whether that load is done, after waiting for it at most the given time.
-    bool prepared(std::chrono::milliseconds wait);
+    bool prepared(std::chrono::milliseconds wait) override;
 
   private:
     enum class Position { at_start, running, paused };

@@ -1,6 +1,6 @@
-#include "sound/wave_piece.h"
+#include "sound/desktop/wave_piece.h"
 
-#include "sound/audio_output.h"
+#include "sound/desktop/audio_output.h"
 
 namespace sound {
 

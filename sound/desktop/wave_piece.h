@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "sound/piece.h"
+#include "sound/desktop/piece.h"
 
 namespace sound {
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace lanzette {
+namespace platform {
 
 // $HOME, or the user's home in the user database when it is unset or empty; empty when
 // neither names one.
 std::string home_folder();
 
-} // namespace lanzette
+} // namespace platform

@@ -1,11 +1,11 @@
-#include "app/home_folder.h"
+#include "platform/home_folder.h"
 
 #include <pwd.h>
 #include <unistd.h>
 
 #include <cstdlib>
 
-namespace lanzette {
+namespace platform {
 
 std::string home_folder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
@@ -13,4 +13,4 @@ std::string home_folder() {
     return user && user->pw_dir ? user->pw_dir : "";
 }
 
-} // namespace lanzette
+} // namespace platform

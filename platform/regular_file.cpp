@@ -1,4 +1,4 @@
-#include "app/regular_file.h"
+#include "platform/regular_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-namespace lanzette {
+namespace platform {
 namespace {
 
 FileFault open_fault(int error) {
@@ -63,4 +63,4 @@ FileBytes read_regular_file(const std::string& path, std::size_t limit) {
     return file;
 }
 
-} // namespace lanzette
+} // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/lost_display.h"
+#include "platform/desktop/lost_display.h"
 
 #include <X11/Xlib.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace lanzette {
+namespace platform {
 
 // Why a file cannot be read.
 enum class FileFault {
@@ -27,4 +27,4 @@ struct FileBytes {
 // a device or a directory is refused, not read.
 FileBytes read_regular_file(const std::string& path, std::size_t limit);
 
-} // namespace lanzette
+} // namespace platform

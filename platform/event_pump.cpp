@@ -1,0 +1,53 @@
+#include "platform/event_pump.h"
+
+#include "platform/clock.h"
+#include "platform/event_source.h"
+#include "platform/native_window.h"
+#include "platform/timer.h"
+
+namespace platform {
+
+namespace {
+
+bool pump_once() {
+    hand_over_all_changes();
+    bool any = handle_queued_events();
+    if (run_due_timers()) any = true;
+    if (!any && simulated_time()) {
+        double due = next_timer_due();
+        if (due >= 0) {
+            advance_simulated_time(due);
+            run_due_timers();
+            any = true;
+        }
+    }
+    hand_over_all_changes();
+    return any;
+}
+
+} // namespace
+
+void pump_events() {
+    pump_once();
+}
+
+void pump_pending_events() {
+    handle_queued_events();
+    run_due_timers();
+}
+
+void pump_events_waiting() {
+    if (!pump_once() && !simulated_time()) {
+        wait_for_event(next_timer_due());
+        pump_once();
+    }
+}
+
+void run_event_loop() {
+    for (;;) {
+        pump_events();
+        if (!simulated_time()) wait_for_event(next_timer_due());
+    }
+}
+
+} // namespace platform
