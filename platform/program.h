@@ -10,7 +10,8 @@ namespace platform {
 std::string program_folder();
 
 // True if another instance of the game runs. Otherwise this instance takes the lock,
-// which the system releases when the process ends, however it ends.
+// which the system releases when the process ends, however it ends; no process forked
+// from this one holds it.
 bool another_instance_running();
 
 // A modal message box with one OK button, readable in any locale; returns when the
