@@ -9,8 +9,14 @@ constexpr std::string_view REPLACEMENT_CHARACTER = "\xEF\xBF\xBD";
 
 const iconv_t NO_CONVERTER = reinterpret_cast<iconv_t>(-1);
 
+// The browser's C library knows CP932 only as its JIS X 0208 core, Shift_JIS, which has every
+// character that stage files draw with.
+#ifndef LANZETTE_CP932_ICONV_NAME
+#define LANZETTE_CP932_ICONV_NAME "CP932"
+#endif
+
 iconv_t converter() {
-    static const iconv_t cd = iconv_open("UTF-8", "CP932");
+    static const iconv_t cd = iconv_open("UTF-8", LANZETTE_CP932_ICONV_NAME);
     return cd;
 }
 

@@ -2,7 +2,7 @@
 # The layers of the code: each folder includes only from the folders below it, the game
 # from no front end, and only the front ends name a system library (SDL, FluidSynth,
 # fontconfig, FreeType, X11). Front ends are the subfolders of platform/ and sound/; a
-# program folder at the top (desktop/) may use its own. Tools, tests and benchmarks may use
+# program folder at the top (desktop/, web/) may use its own. Tools, tests and benchmarks may use
 # anything.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -19,8 +19,9 @@ declare -A may_include=(
     [screens]="play stage sound ui text state platform"
     [app]="play screens stage sound ui text state platform"
     [desktop]="app play screens stage sound ui text state platform platform/desktop sound/desktop"
+    [web]="app play screens stage sound ui text state platform platform/web sound/web"
 )
-front_end_may_include="platform sound text"
+front_end_may_include="platform sound text state"
 not_layered="tools tests bench"
 system_library='<(SDL[^>]*|fluidsynth[^>]*|fontconfig/[^>]*|ft2build\.h|freetype[^>]*|X11/[^>]*)>'
 

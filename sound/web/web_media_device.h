@@ -26,10 +26,10 @@ class WebMediaDevice : public MediaDevice {
     void play_sound(std::string_view path, unsigned flags) override;
     double piece_length_seconds() const override;
     // Starts fetching and decoding the given pieces, so that no piece waits for them.
-    void prepare(std::vector<std::string> pieces);
+    void prepare(std::vector<std::string> pieces) override;
     // Whether every piece has been decoded or has failed. It cannot wait: the browser goes on
     // with a load only while the page's thread is free.
-    bool prepared(std::chrono::milliseconds wait);
+    bool prepared(std::chrono::milliseconds wait) override;
 
   private:
     enum class Position { at_start, running, paused };

@@ -103,9 +103,11 @@ var LibraryLanzetteSound = {
       });
     },
 
-    // Paths are relative to the page; each part is encoded, as a piece's name may not be ASCII.
+    // Paths are relative to the page, which is the game's folder, the root of its file system;
+    // each part is encoded, as a piece's name may not be ASCII.
     fetchBytes: function(path) {
-      return fetch(path.split('/').map(encodeURIComponent).join('/')).then(function(response) {
+      var relative = path.replace(/^\/+/, '');
+      return fetch(relative.split('/').map(encodeURIComponent).join('/')).then(function(response) {
         if (!response.ok) throw new Error(path + ': ' + response.status + ' ' + response.statusText);
         return response.arrayBuffer();
       });

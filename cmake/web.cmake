@@ -1,0 +1,59 @@
+# The game in the browser: the game's library, the web front end and the web program's main,
+# linked into lanzette.js and lanzette.wasm, with the game's data (stage file, pictures,
+# catalogues) packed into lanzette.data. The page and the music come from make_page.py and
+# tools/web_sound.sh (scripts/build-web.sh runs all of them).
+
+# The catalogues go in the package, where the game finds them beside itself.
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/text/language.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS LANZETTE_CATALOGUES_FROM_GAME="locale")
+
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/stage/cp932.cpp APPEND PROPERTY
+  COMPILE_DEFINITIONS LANZETTE_CP932_ICONV_NAME="SHIFT_JIS")
+
+file(GLOB LANZETTE_WEB_SOURCES CONFIGURE_DEPENDS
+  platform/web/*.cpp sound/web/*.cpp web/*.cpp)
+add_executable(lanzette ${LANZETTE_WEB_SOURCES})
+target_include_directories(lanzette PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+
+set(LANZETTE_WEB_DATA ${CMAKE_CURRENT_BINARY_DIR}/data)
+file(GLOB LANZETTE_CATALOGUES RELATIVE ${PROJECT_SOURCE_DIR}/po CONFIGURE_DEPENDS po/*.po)
+set(LANZETTE_WEB_DATA_FILES)
+foreach(po ${LANZETTE_CATALOGUES})
+  get_filename_component(language ${po} NAME_WE)
+  set(mo ${LANZETTE_WEB_DATA}/locale/${language}/LC_MESSAGES/lanzette.mo)
+  add_custom_command(OUTPUT ${mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${LANZETTE_WEB_DATA}/locale/${language}/LC_MESSAGES
+    COMMAND msgfmt --check --output-file=${mo} ${PROJECT_SOURCE_DIR}/po/${po}
+    DEPENDS ${PROJECT_SOURCE_DIR}/po/${po})
+  list(APPEND LANZETTE_WEB_DATA_FILES ${mo})
+endforeach()
+file(GLOB LANZETTE_WEB_PICTURES CONFIGURE_DEPENDS assets/pictures/*.bmp)
+add_custom_command(OUTPUT ${LANZETTE_WEB_DATA}/lumodat.dat
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${LANZETTE_WEB_DATA}/pictures
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/assets/lumodat.dat ${LANZETTE_WEB_DATA}/
+  COMMAND ${CMAKE_COMMAND} -E copy ${LANZETTE_WEB_PICTURES} ${LANZETTE_WEB_DATA}/pictures/
+  DEPENDS ${PROJECT_SOURCE_DIR}/assets/lumodat.dat ${LANZETTE_WEB_PICTURES})
+list(APPEND LANZETTE_WEB_DATA_FILES ${LANZETTE_WEB_DATA}/lumodat.dat)
+add_custom_target(lanzette_web_data DEPENDS ${LANZETTE_WEB_DATA_FILES})
+add_dependencies(lanzette lanzette_web_data)
+
+target_compile_options(lanzette_game PRIVATE -O2)
+target_compile_options(lanzette PRIVATE -O2)
+target_link_libraries(lanzette PRIVATE lanzette_game)
+# The program pumps and pauses as on the desktop; the page's yields and its box wait for the
+# browser (Asyncify). Its heap starts small and grows only as it must.
+target_link_options(lanzette PRIVATE
+  -O2
+  -sASYNCIFY
+  -sASYNCIFY_IMPORTS=page_yield,page_message_box
+  -sASYNCIFY_STACK_SIZE=65536
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=16MB
+  -sENVIRONMENT=web
+  -sEXIT_RUNTIME=0
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/web/page_library.js"
+  "SHELL:--js-library ${PROJECT_SOURCE_DIR}/sound/web/web_sound.js"
+  "SHELL:--preload-file ${LANZETTE_WEB_DATA}@/")
+set_property(TARGET lanzette APPEND PROPERTY LINK_DEPENDS
+  ${PROJECT_SOURCE_DIR}/platform/web/page_library.js ${PROJECT_SOURCE_DIR}/sound/web/web_sound.js
+  ${LANZETTE_WEB_DATA_FILES})

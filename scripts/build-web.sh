@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Makes the game's site in build-web/site/: the page, the program (lanzette.js, .wasm and its
+# data: stage file, pictures, catalogues), the fonts, the icons and the music rendered for
+# the browser. Installs what it needs first. Run from anywhere; any static web server can
+# serve the folder as it is.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+out=$root/build-web
+site=$out/site
+
+"$root/scripts/install-deps.sh" web
+# Debian's emscripten finds its JavaScript modules (acorn) there.
+export NODE_PATH=/usr/share/nodejs
+
+emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+cmake --build "$out/wasm" --target lanzette -j2
+
+rm -rf "$site.new"
+/usr/bin/python3 "$root/platform/web/make_page.py" "$root" "$site.new"
+cp "$out/wasm/lanzette.js" "$out/wasm/lanzette.wasm" "$out/wasm/lanzette.data" "$site.new/"
+"$root/tools/web_sound.sh" "$site.new/sound" "$out/native"
+rm -rf "$site"
+mv "$site.new" "$site"
+echo "The site is in $site ($(du -sh "$site" | cut -f1))."

@@ -1,0 +1,21 @@
+#include "sound/media_device.h"
+#include "sound/sound_output.h"
+#include "sound/web/web_media_device.h"
+#include "state/game_state.h"
+
+namespace sound {
+
+// Web Audio comes with the page's first gesture; until then the device keeps time silently,
+// so the sound output counts as open from the start.
+bool open_audio() {
+    return true;
+}
+
+void close_audio() {}
+
+MediaDevice& system_media_device() {
+    static WebMediaDevice device(lanzette::bgm_loop);
+    return device;
+}
+
+} // namespace sound
