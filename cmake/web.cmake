@@ -51,6 +51,7 @@ target_link_options(lanzette PRIVATE
   -sINITIAL_MEMORY=16MB
   -sENVIRONMENT=web
   -sEXIT_RUNTIME=0
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/platform/web/page_library.js"
   "SHELL:--js-library ${PROJECT_SOURCE_DIR}/sound/web/web_sound.js"
   "SHELL:--preload-file ${LANZETTE_WEB_DATA}@/")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Makes the game's site in build-web/site/: the page, the program (lanzette.js, .wasm and its
-# data: stage file, pictures, catalogues), the fonts, the icons and the music rendered for
-# the browser. Installs what it needs first. Run from anywhere; any static web server can
-# serve the folder as it is.
+# Makes the game's site in build-web/site/ (OUT/site/ when OUT is given): the page, the
+# program (lanzette.js, .wasm and its data: stage file, pictures, catalogues), the fonts, the
+# icons and the music rendered for the browser. Installs what it needs first. Run from
+# anywhere; any static web server can serve the folder as it is.
+#   scripts/build-web.sh [OUT]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-out=$root/build-web
+out=$(realpath -m "${1:-$root/build-web}")
 site=$out/site
 
 "$root/scripts/install-deps.sh" web
