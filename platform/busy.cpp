@@ -3,11 +3,14 @@
 #include "platform/clock.h"
 #include "platform/native_window.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
 
 double simulated_unit_ms = 0;
+long long taken_by_front_end = 0;
 
 } // namespace
 
@@ -28,8 +31,17 @@ void spend(int units) {
         since_check = 0;
         hand_over_due_changes();
     }
+    if (taken_by_front_end > 0) {
+        const int counted = static_cast<int>(std::min<long long>(taken_by_front_end, units));
+        taken_by_front_end -= counted;
+        units -= counted;
+    }
     for (int i = 0; i < units; ++i)
         sink = sink + 1;
+}
+
+void count_as_spent(long long units) {
+    taken_by_front_end += units;
 }
 
 } // namespace platform

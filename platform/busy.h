@@ -9,4 +9,9 @@ namespace platform {
 void spend(int units);
 void set_simulated_unit_cost(double ms);
 
+// The front end took the game's own thread away for as long as this many units take (the
+// browser's turns, in the page): the next busy pauses count them as spent, so that a pause
+// lasts as long as where showing runs beside the game.
+void count_as_spent(long long units);
+
 } // namespace platform

@@ -21,7 +21,7 @@ namespace {
 // What one of the desktop's event pumps costs there, in busy units (platform_bench measures
 // it). The page's pump costs far less; spending the rest keeps the wait window's count of
 // pumps, and so the game's pace, as on the desktop.
-constexpr int DESKTOP_PUMP_UNITS = 16000;
+constexpr int DESKTOP_PUMP_UNITS = 12000;
 
 // Sources of presses that are not the mouse's buttons, apart from them.
 constexpr int PAGE_SOURCE = 0x100;

@@ -11,9 +11,10 @@
 namespace sound {
 
 // The media device in the browser: the pieces of the sound folder as tools/web_sound.sh
-// renders them, fetched and decoded up front, played through Web Audio (web_sound.js). It
-// keeps time on the page's clock, so a piece plays, ends and starts over on time also while
-// the page has had no gesture yet to let sound out.
+// renders them, fetched up front and decoded in the background, played through Web Audio
+// (web_sound.js). It keeps time on the page's clock, so a piece plays, ends and starts over
+// on time also while the page has had no gesture yet to let sound out, or while its sound
+// is still decoding.
 class WebMediaDevice : public MediaDevice {
   public:
     // loop is the sound channel's flag that the open piece starts over at its end. It is read
@@ -27,8 +28,8 @@ class WebMediaDevice : public MediaDevice {
     double piece_length_seconds() const override;
     // Starts fetching and decoding the given pieces, so that no piece waits for them.
     void prepare(std::vector<std::string> pieces) override;
-    // Whether every piece has been decoded or has failed. It cannot wait: the browser goes on
-    // with a load only while the page's thread is free.
+    // Whether every piece's length is known (or it failed): it can then be opened and timed.
+    // It cannot wait: the browser goes on with a load only while the page's thread is free.
     bool prepared(std::chrono::milliseconds wait) override;
 
   private:

@@ -1,5 +1,6 @@
 // The browser's side of the web media device (web_media_device.cpp), passed to emcc with
-// --js-library. It fetches and decodes every piece up front and plays them through Web Audio.
+// --js-library. It fetches every piece up front, decodes them one by one and plays them through
+// Web Audio.
 // Time is kept by the device on the page's clock (performance.now()): a voice is a piece with
 // the moment its round began, and it sounds from wherever that clock has reached. So the
 // game's pace never waits for sound: before the page's first gesture, or while a piece is
@@ -26,8 +27,11 @@ var LibraryLanzetteSound = {
     muted: false,
     // Per path: its manifest, its decoded buffer, and the ring-out after its end.
     pieces: {},
-    // Pieces still being fetched or decoded.
+    // Pieces whose manifests are still being fetched.
     pending: 0,
+    // Pieces fetched and waiting for their turn to be decoded, and whether one is decoding.
+    waiting: [],
+    decoding: false,
     // The alias and the wave player: {piece, startedMs, loop, source, gain}.
     voices: [null, null],
     commands: [],
@@ -63,11 +67,16 @@ var LibraryLanzetteSound = {
       if (self.output) self.output.gain.value = muted ? 0 : 1;
     },
 
+    // A piece is known once its manifest is in (pending counts those still coming): it can be
+    // opened and timed. Its sound is decoded after, one piece at a time so that the page stays
+    // responsive, first come first served, except that a piece asked to sound goes first.
     load: function(path) {
       var self = lanzetteSound;
       if (self.pieces[path]) return;
-      var piece = self.pieces[path] = {manifest: null, buffer: null, failed: false};
+      var piece = self.pieces[path] = {path: path, manifest: null, buffer: null, failed: false,
+                                       bytes: null};
       var folder = path.slice(0, path.lastIndexOf('/') + 1);
+      var known = false;
       ++self.pending;
       self.fetchBytes(path + '.json').then(function(bytes) {
         var manifest = JSON.parse(new TextDecoder().decode(bytes));
@@ -76,19 +85,36 @@ var LibraryLanzetteSound = {
             !Number.isInteger(manifest.tail) || manifest.tail < 0 || manifest.tail > manifest.end)
           throw new Error('its manifest ' + path + '.json is not one');
         piece.manifest = manifest;
+        known = true;
+        --self.pending;
         return self.fetchBytes(folder + manifest.file);
       }).then(function(bytes) {
-        if (!self.decoder) {
-          var Offline = globalThis.OfflineAudioContext || globalThis.webkitOfflineAudioContext;
-          self.decoder = new Offline(2, 1, self.rate);
-        }
-        return self.decoder.decodeAudioData(bytes);
-      }).then(function(buffer) {
+        piece.bytes = bytes;
+        self.waiting.push(piece);
+        self.decodeNext();
+      }).catch(function(error) {
+        piece.failed = true;
+        if (!known) --self.pending;
+        console.error('lanzette: the sound ' + path + ' cannot be played: ' + error);
+      });
+    },
+
+    decodeNext: function() {
+      var self = lanzetteSound;
+      if (self.decoding || !self.waiting.length) return;
+      var piece = self.waiting.shift();
+      self.decoding = true;
+      if (!self.decoder) {
+        var Offline = globalThis.OfflineAudioContext || globalThis.webkitOfflineAudioContext;
+        self.decoder = new Offline(2, 1, self.rate);
+      }
+      self.decoder.decodeAudioData(piece.bytes).then(function(buffer) {
         var manifest = piece.manifest;
         piece.endFrame = Math.round(manifest.end / manifest.rate * buffer.sampleRate);
         var frames = Math.round((manifest.end + manifest.tail) / manifest.rate * buffer.sampleRate);
         if (buffer.length !== frames)
-          console.warn('lanzette: ' + path + ' decodes to ' + buffer.length + ' frames, not ' + frames);
+          console.warn('lanzette: ' + piece.path + ' decodes to ' + buffer.length + ' frames, not ' +
+                       frames);
         piece.ringOut = [];
         for (var c = 0; c < buffer.numberOfChannels; ++c)
           piece.ringOut.push(buffer.getChannelData(c).slice(piece.endFrame));
@@ -97,9 +123,11 @@ var LibraryLanzetteSound = {
         self.join();
       }).catch(function(error) {
         piece.failed = true;
-        console.error('lanzette: the sound ' + path + ' cannot be played: ' + error);
+        console.error('lanzette: the sound ' + piece.path + ' cannot be played: ' + error);
       }).finally(function() {
-        --self.pending;
+        piece.bytes = null;
+        self.decoding = false;
+        self.decodeNext();
       });
     },
 
@@ -116,8 +144,11 @@ var LibraryLanzetteSound = {
     start: function(index, path, startedMs, loop) {
       var self = lanzetteSound;
       self.silence(index);
-      self.voices[index] = {piece: self.pieces[path], startedMs: startedMs, loop: loop,
-                            source: null, gain: null};
+      var piece = self.pieces[path];
+      var queued = self.waiting.indexOf(piece);
+      if (queued > 0) self.waiting.unshift(self.waiting.splice(queued, 1)[0]);
+      self.voices[index] = {piece: piece, startedMs: startedMs, loop: loop, source: null,
+                            gain: null};
       self.sound(index);
     },
 

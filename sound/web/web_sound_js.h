@@ -6,7 +6,7 @@ extern "C" {
 
 // Fetches and decodes the pieces, one path a line, each described by <path>.json beside it.
 void lanzette_sound_prepare(const char* paths);
-// How many pieces are still being fetched or decoded.
+// How many pieces are not known yet: their manifests are still being fetched.
 int lanzette_sound_pending();
 // Seconds up to the piece's end; negative when the piece is unknown or cannot be played.
 double lanzette_sound_length(const char* path);
