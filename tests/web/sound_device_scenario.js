@@ -172,7 +172,12 @@ async function beforeGesture() {
   const asked = performance.now();
   while (!Module.ccall('test_prepared', 'number', [], []) && performance.now() - asked < 60000) await sleep(20);
   check(Module.ccall('test_prepared', 'number', [], []) === 1,
-        'every piece fetched and decoded in ' + Math.round(performance.now() - asked) + ' ms');
+        'every piece known (its manifest in) in ' + Math.round(performance.now() - asked) + ' ms');
+  // The sound decodes after, one piece at a time, in the background.
+  const decoding = () => lanzetteSound.waiting.length > 0 || lanzetteSound.decoding ||
+      PIECES.some(path => !lanzetteSound.pieces[path].buffer && !lanzetteSound.pieces[path].failed);
+  while (decoding() && performance.now() - asked < 60000) await sleep(20);
+  check(!decoding(), 'every piece decoded in ' + Math.round(performance.now() - asked) + ' ms');
   check(lanzetteSound.context === null, 'no audio output before the first gesture');
 
   for (const path of PIECES) {
