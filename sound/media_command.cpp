@@ -1,5 +1,6 @@
 #include "sound/media_command.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -31,6 +32,12 @@ std::optional<MediaCommand> parse_media_command(std::string_view text) {
     if (alias == std::string_view::npos || alias == 0) return std::nullopt;
     if (rest.substr(alias + ALIAS.size()) != THE_ALIAS) return std::nullopt;
     return MediaCommand{MediaVerb::open, std::string(rest.substr(0, alias))};
+}
+
+void write_reply(std::string_view mode, std::string* reply, int reply_length) {
+    if (!reply || reply_length <= 0) return;
+    std::string_view text = mode.substr(0, std::size_t(reply_length));
+    reply->replace(0, std::min(reply->size(), text.size()), text);
 }
 
 } // namespace sound

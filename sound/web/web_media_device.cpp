@@ -21,12 +21,6 @@ double now_ms() {
     return emscripten_get_now();
 }
 
-void write_reply(std::string_view mode, std::string* reply, int reply_length) {
-    if (!reply || reply_length <= 0) return;
-    std::string_view text = mode.substr(0, std::size_t(reply_length));
-    reply->replace(0, std::min(reply->size(), text.size()), text);
-}
-
 } // namespace
 
 int WebMediaDevice::send_string(std::string_view command, std::string* reply, int reply_length) {
