@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the test dependencies, builds, and runs every test headless; then the stage
-# and platform tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# and platform tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
+# unit tests and one desktop test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test web
@@ -16,3 +17,22 @@ cmake --build build-sanitize -j"$jobs" --target lanzette_tests lanzette-stageche
     ASAN_OPTIONS=fast_unwind_on_malloc=0 \
     LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
         ctest --output-on-failure -j"$jobs" -R '^(Stage|Platform)')
+
+# Built with Clang, whose ThreadSanitizer runtime comes with Debian; any report fails the
+# run, also one from a test that passed.
+tsan_reports="$PWD/build-tsan/tsan-reports"
+CC=clang CXX=clang++ cmake -S . -B build-tsan -DLANZETTE_TSAN=ON >/dev/null
+cmake --build build-tsan -j"$jobs" --target lanzette_tests
+rm -rf "$tsan_reports"
+mkdir -p "$tsan_reports"
+tsan_status=0
+(cd build-tsan &&
+    export TSAN_OPTIONS="log_path=$tsan_reports/report halt_on_error=0 second_deadlock_stack=1" &&
+    ctest --output-on-failure -j"$jobs" -LE '^(desktop|install|packaging|web|layers)$' &&
+    ctest --output-on-failure -R '^desktop\.start_and_title$') || tsan_status=$?
+if compgen -G "$tsan_reports/report*" >/dev/null; then
+    cat "$tsan_reports"/report*
+    echo "ThreadSanitizer reported the above" >&2
+    exit 1
+fi
+((tsan_status == 0)) || exit "$tsan_status"

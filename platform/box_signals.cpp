@@ -28,8 +28,12 @@ void take_box_down() {
 }
 
 void on_ending_signal(int signal) {
+    // The box may be gone already, and a failed kill must not change the errno of the
+    // call that the signal interrupted.
+    const int interrupted_errno = errno;
     caught = signal;
     take_box_down();
+    errno = interrupted_errno;
 }
 
 // In the box's process, right after the fork; only calls that are safe there.

@@ -10,8 +10,9 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
 for wanted in "$@"; do
     case $wanted in
     test)
+        # Clang and its sanitizer runtimes build the ThreadSanitizer run.
         packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils
-                   libxml2-utils appstream-compose dpkg-dev lintian) ;;
+                   libxml2-utils appstream-compose dpkg-dev lintian clang libclang-rt-dev) ;;
     web)
         # The music is rendered through FluidR3 (MIT licence) and encoded as Opus;
         # fonttools with brotli cuts the web fonts down to the game's characters, as WOFF2;

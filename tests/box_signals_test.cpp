@@ -12,6 +12,15 @@
 #include <csignal>
 #include <thread>
 
+#if defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define LANZETTE_UNDER_TSAN 1
+#endif
+#endif
+#if defined(__SANITIZE_THREAD__)
+#define LANZETTE_UNDER_TSAN 1
+#endif
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -34,8 +43,16 @@ struct ForkedBox {
         }
         process = box;
         if (tell_fd >= 0 && write(tell_fd, &box, sizeof box) != sizeof box) return;
+#if LANZETTE_UNDER_TSAN
+        // ThreadSanitizer runs a handler only when the thread leaves the call that the
+        // signal came in, and a waitpid that the signal restarts is not left until the box
+        // closes: under it, the box waits in short steps that a signal can come between.
+        while (waitpid(box, &status, WNOHANG) == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+#else
         while (waitpid(box, &status, 0) < 0 && errno == EINTR) {
         }
+#endif
     }
 };
 
@@ -105,6 +122,22 @@ TEST_F(BoxSignals, ASignalThatComesBeforeTheBoxProcessStillTakesItDown) {
     });
     EXPECT_EQ(caught, SIGTERM);
     EXPECT_TRUE(WIFSIGNALED(box.status));
+}
+
+// The player closed the box, and the signal comes before the wait has ended: the box's
+// process is gone, so taking it down fails, and that must not reach the interrupted code.
+TEST_F(BoxSignals, ASignalAfterTheBoxClosedLeavesErrnoAsItWas) {
+    ForkedBox box;
+    box.closes_after_ms = 0;
+    int errno_after = 0;
+    const int caught = platform::show_until_signalled([&] {
+        box();
+        errno = EINTR;
+        raise(SIGHUP);
+        errno_after = errno;
+    });
+    EXPECT_EQ(caught, SIGHUP);
+    EXPECT_EQ(errno_after, EINTR);
 }
 
 TEST_F(BoxSignals, ABoxClosedByThePlayerEndsTheWaitWithNoSignal) {
