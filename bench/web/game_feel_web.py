@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The game's feel in the browser beside the desktop's, from one run, with a verdict per target.
 
-    bench/web/game_feel_web.py [WORK_FOLDER] [--rounds N]     (default build-webbench, 3)
+    bench/web/game_feel_web.py [WORK_FOLDER] [--rounds N]     (default build-webbench, 5)
 
 Builds the site (scripts/build-web.sh WORK_FOLDER/web), the page's benchmark game_feel_web
 into a copy of it (WORK_FOLDER/bench-site, the benchmark as lanzette.js, .wasm and .data) and
@@ -218,6 +218,9 @@ return {ms: out - bench.clickAt, rendered_ms: rendered - bench.clickAt,
 
 STATE = "return JSON.parse(Module.UTF8ToString(Module._lanzette_game_state()))"
 HEAP = "return HEAP8.buffer.byteLength"
+# The music decoded for Web Audio, which the page holds outside the WebAssembly memory.
+DECODED = ("return Object.values(lanzetteSound.pieces).reduce((bytes, piece) => bytes + "
+           "(piece.buffer ? piece.buffer.length * piece.buffer.numberOfChannels * 4 : 0), 0)")
 # Before the program runs, the module has no state to give.
 TITLE_ASKED = ("try { return JSON.parse(Module.UTF8ToString(Module._lanzette_game_state()))"
                ".bgm_playing; } catch (e) { return false; }")
@@ -280,6 +283,7 @@ def real_site(address):
         browser.mouse("mouseReleased", x, y)
         time.sleep(3)
         result["heap"] = browser.run(HEAP)
+        result["decoded"] = browser.run(DECODED)
         result["console_errors"] = [line for line in browser.console()
                                     if re.search(r"error|abort", line, re.I)]
     with Browser(size=PAGE_SIZE) as browser:
@@ -312,7 +316,10 @@ def spread(values):
 
 
 def in_ms(value):
-    return "-" if value is None else "%.0f ms" % value
+    """A time after the click; those seen before it were there when listening began."""
+    if value is None:
+        return "-"
+    return "at %.0f ms" % value if value >= 0 else "before it"
 
 
 def verdict(ok):
@@ -321,7 +328,7 @@ def verdict(ok):
 
 def main():
     arguments = sys.argv[1:]
-    rounds = 3
+    rounds = 5
     if "--rounds" in arguments:
         at = arguments.index("--rounds")
         rounds = int(arguments[at + 1])
@@ -347,21 +354,26 @@ def main():
 
     print()
     print("Figures: median of %d rounds (lowest-highest); desktop: game_feel_bench --x1 under "
-          "Xvfb; page: game_feel_web in headless Chromium %dx%d, scale 1" % (rounds, *PAGE_SIZE))
+          "Xvfb; page: game_feel_web in headless Chromium %dx%d, scale 1. Page vs desktop: the "
+          "median of each round's page against its desktop (lowest-highest)."
+          % (rounds, *PAGE_SIZE))
     row = "%-26s %-20s %-20s %-14s %-8s %-8s %s"
     print(row % ("figure", "desktop", "page", "target", "desktop", "page",
                  "page vs desktop"))
     for title, name, unit, low, high in PACE:
-        desktop = [m[name] for m in measured["desktop"] if name in m]
-        page = [m[name] for m in measured["page"] if name in m]
+        desktop = [m[name] for m in measured["desktop"]]
+        page = [m[name] for m in measured["page"]]
         d, p = statistics.median(desktop), statistics.median(page)
-        off = (p - d) / d if d else float("inf")
+        # The machine's speed drifts: each round's page is set against that round's desktop.
+        offs = sorted((b - a) / a * 100 if a else float("inf") for a, b in zip(desktop, page))
+        off = statistics.median(offs)
         target = "%g-%g %s" % (low, high, unit) if low is not None else "-"
         print(row % ("%s%s" % (title, " (%s)" % unit if unit else ""), spread(desktop),
                      spread(page), target,
                      verdict(low <= d <= high) if low is not None else "-",
                      verdict(low <= p <= high) if low is not None else "-",
-                     "%+.0f %% %s" % (off * 100, verdict(abs(off) <= SAME_AS_DESKTOP))))
+                     "%+.0f %% (%+.0f..%+.0f) %s" % (off, offs[0], offs[-1],
+                                                   verdict(abs(off) <= SAME_AS_DESKTOP * 100))))
     print()
     print("The real game's site (scripts/build-web.sh):")
     for key, what in (("at_once", "clicked as soon as the start cover asks"),
@@ -374,16 +386,18 @@ def main():
             what, note["ms"], " or less (the meter came late)" if note["late_meter"] else ""))
         if not note["same_context"]:
             print("    NOTE: the game asks for another context than the one made for it")
-        print("    rendered at %s, heard %.0f ms later (the context's latency)"
+        print("    rendered %s, heard %.0f ms later (the context's latency)"
               % (in_ms(note["rendered_ms"]), note["ms"] - note["rendered_ms"]))
-        print("    every piece decoded at %s, speed measured from %s, title's music asked at "
-              "%s, its piece seen decoded at %s (after the click; negative: before it)"
+        print("    after the click: every piece decoded %s; the speed measurement began %s; the "
+              "title's music asked %s; its piece seen decoded %s"
               % tuple(in_ms(note[name]) for name in
                       ("prepared_ms", "calibrating_ms", "asked_ms", "decoded_ms")))
     print("  wait_ticks of the game's own start: %.0f" % game["wait_ticks"])
     print("  WebAssembly memory after the first notes and %s: %.1f MiB (limit 64 MiB): %s"
           % ("a stage played", game["heap"] / 2**20, verdict(game["heap"] < HEAP_LIMIT)))
     print("  (the benchmark's page after its figures: %.1f MiB)" % (bench_heap / 2**20))
+    print("  decoded music that the page holds beside it, for Web Audio: %.0f MiB"
+          % (game["decoded"] / 2**20))
     if game["console_errors"]:
         print("  console errors: " + "; ".join(game["console_errors"][:5]))
     total = sum(f[1] for f in files)
