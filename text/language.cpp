@@ -73,12 +73,14 @@ void choose_language(const std::string& code, const std::string& folder) {
     std::string language = pick_language(code, folder);
     // Only the messages follow the language: numbers, character classes and the rest
     // stay as the game has always had them. gettext reads LANGUAGE only under a locale
-    // other than C; C.UTF-8 is one that every system has, whatever it generated.
+    // other than C; C.UTF-8 is one that every system has, whatever it generated. musl (the
+    // browser's C library) reads no LANGUAGE: it takes the language from the name of the
+    // messages' locale, and takes any name; glibc refuses a locale it has not generated.
     if (language == SOURCE_LANGUAGE) {
         std::setlocale(LC_MESSAGES, "C");
     } else {
         setenv("LANGUAGE", language.c_str(), 1);
-        std::setlocale(LC_MESSAGES, "C.UTF-8");
+        if (!std::setlocale(LC_MESSAGES, language.c_str())) std::setlocale(LC_MESSAGES, "C.UTF-8");
     }
     bindtextdomain(DOMAIN, folder.c_str());
     bind_textdomain_codeset(DOMAIN, "UTF-8");
