@@ -291,7 +291,19 @@ const Page = (() => {
     text.clearRect(0, 0, width, height);
     text.fillStyle = "#fff";
     text.textBaseline = "alphabetic";
-    text.fillText(line, 0, f.ascent);
+    // Glyph by glyph on the whole pixels that textWidth counts, with the kerning up to each
+    // glyph: drawn at once, a line goes on fractional advances, runs wider than the width
+    // measured for it and loses its end.
+    let pen = 0;
+    let advances = 0;
+    let drawn = "";
+    for (const glyph of Array.from(line)) {
+      const advance = text.measureText(glyph).width;
+      drawn += glyph;
+      advances += advance;
+      text.fillText(glyph, pen + wholePixels(text.measureText(drawn).width - advances), f.ascent);
+      pen += wholePixels(advance);
+    }
     const rgba = text.getImageData(0, 0, width, height).data;
     for (let i = 0; i < mask.length; i++) mask[i] = rgba[4 * i + 3];
     return mask;
