@@ -103,6 +103,7 @@ class Browser:
             self.cdp("Emulation.setDeviceMetricsOverride",
                      {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
         self.log = []
+        self.errors = []  # the console's errors among them
         self.touching = {}
 
     def __enter__(self):
@@ -123,7 +124,10 @@ class Browser:
 
     def console(self):
         """Every console line so far, in order."""
-        self.log.extend(console_text(e) for e in self.driver.get_log("browser"))
+        for entry in self.driver.get_log("browser"):
+            self.log.append(console_text(entry))
+            if entry["level"] == "SEVERE":
+                self.errors.append(self.log[-1])
         return self.log
 
     def wait_for_console(self, pattern, timeout=30, since=0):

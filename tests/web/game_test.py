@@ -1,0 +1,573 @@
+#!/usr/bin/python3
+"""The game itself in headless Chromium, on the site that scripts/build-web.sh makes.
+
+    tests/web/game_test.py SOURCE_FOLDER SITE_FOLDER AUTOPLAY WORK_FOLDER
+
+AUTOPLAY is the desktop build's lanzette-autoplay: the route it finds through stage 1 is
+played again in the page with the real mouse. The checks read the game's picture from the
+canvas, its state from the state probe (web/game_state_probe.cpp) and its sound commands
+from the media device's log. Screenshots go to WORK_FOLDER. Exits 0 when every check
+passed, 77 (skipped) without the packages of scripts/install-deps.sh web.
+"""
+
+import base64
+import json
+import os
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+try:
+    from PIL import Image, ImageChops
+
+    sys.path.insert(0, str(pathlib.Path(__file__).parent))
+    from harness import CHROMEDRIVER, Browser, served
+except ImportError as missing:
+    print("skipped: " + str(missing))
+    sys.exit(77)
+
+# The game's picture and where its layout (ui/game_layout.cpp) puts the title picture.
+WIDTH, HEIGHT = 640, 512
+TITLE_PICTURE_AT = (192, 60)
+# The title's lines of text (ui/screen_rows.cpp, ui/screen_texts.cpp), each in a label as wide
+# as its text, in the game's main face at 15 points (20 pixels; the credit line at 0.7 of
+# that), on black: caption, top, colour, pixels, and the left (None when centred).
+WHITE = (0xFF, 0xFF, 0xFF)
+TITLE_LINES = [
+    ("[ランツェット］", 5, (0xFF, 0, 0), 20, None),
+    ("物陰でいちゃついているカップル（☆）を槍（←）で突っつけ！", 210, WHITE, 20, None),
+    ("全６面だ！８００×６００ピクセル推奨。", 240, WHITE, 20, None),
+    ("[ルール]　マウスのボタンを押してる間、前進します。ただし", 300, WHITE, 20, 50),
+    ("あまり押しすぎると疲れて方向転換してしまいます。", 330, WHITE, 20, 50),
+    ("槍の本数は３本です。がんばってクリアしてください。", 360, WHITE, 20, 50),
+    ("制作　ランツェット開発チーム　―　聖夜にひとりで作りました", 420, (0xC0, 0xC0, 0xFF), 14, None),
+]
+ROW_HEIGHT = 30
+# The clear screen's one line, grey, in the same face, at the top 200.
+CLEAR_ROWS = (0, 150, WIDTH, 120)
+CLEAR_COLOUR = (0xE0, 0xE0, 0xE0)
+FACE, FACE_PX = "Lanzette Gothic", 20
+
+DIRECTIONS = {"up": 1, "right": 2, "down": 3, "left": 4}
+STEP = {1: (0, -1), 2: (1, 0), 3: (0, 1), 4: (-1, 0)}
+
+# The test's hand in the page. It reads the game's state through the probe; a wait looks
+# every few milliseconds. A stop looks at every turn that the program gives the browser
+# (page.js's yieldToBrowser) and holds the program there until the next stop or go(): input
+# sent meanwhile is queued before the program runs on, and the game takes queued input before
+# its next tick. So a press lands on the state that was seen, as a player of perfect reactions
+# would make it. While the program is held its clock stands still: the game counts the time of
+# a turn as spent by its busy pause, and a stop must not cut the pause short.
+WATCH = """
+window.gameTest = (() => {
+  const realNow = performance.now.bind(performance);
+  let lost = 0;
+  let stoppedAt = null;
+  let hooked = false;
+  performance.now = () => stoppedAt !== null ? stoppedAt : realNow() - lost;
+  const self = {
+    stopping: null,
+    resume: null,
+    state() {
+      const probe = window.Module && Module.calledRun && Module._lanzette_game_state;
+      return probe ? JSON.parse(Module.UTF8ToString(probe())) : {stage: -1};
+    },
+    waitFor(test, timeout) {
+      return new Promise(done => {
+        const until = realNow() + timeout;
+        const look = () => {
+          const s = self.state();
+          if (test(s)) done(s);
+          else if (realNow() > until) done(null);
+          else setTimeout(look, 2);
+        };
+        look();
+      });
+    },
+    stopAt(test, timeout) {
+      if (!hooked) {
+        hooked = true;
+        const yieldToBrowser = Page.yieldToBrowser;
+        Page.yieldToBrowser = () => {
+          if (!self.stopping || !self.stopping(self.state())) return yieldToBrowser();
+          stoppedAt = performance.now();
+          return new Promise(resume => { self.resume = resume; }).then(() => {
+            lost = realNow() - stoppedAt;
+            stoppedAt = null;
+            return yieldToBrowser();
+          });
+        };
+      }
+      const stopped = new Promise(done => {
+        const timer = setTimeout(() => { self.stopping = null; done(null); }, timeout);
+        self.stopping = s => {
+          if (!test(s)) return false;
+          clearTimeout(timer);
+          self.stopping = null;
+          done(s);
+          return true;
+        };
+      });
+      self.go();
+      return stopped;
+    },
+    go() {
+      const resume = self.resume;
+      self.resume = null;
+      if (resume) resume();
+    },
+  };
+  return self;
+})();
+"""
+
+# The canvas's pixels in a rectangle, as RGB bytes in base64.
+READ_CANVAS = """
+const [x, y, w, h] = arguments;
+const d = document.getElementById('screen').getContext('2d').getImageData(x, y, w, h).data;
+const bytes = new Uint8Array(w * h * 3);
+for (let i = 0, j = 0; i < d.length; i += 4, j += 3) bytes.set([d[i], d[i + 1], d[i + 2]], j);
+let s = '';
+for (let i = 0; i < bytes.length; i += 8192)
+  s += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
+return btoa(s);
+"""
+
+# A line drawn by the page's own text functions, as the game's labels draw theirs: its width,
+# height, coverage mask in base64, and how much of its ink falls beyond its width.
+DRAW_TEXT = """
+const [family, size, line] = arguments;
+const w = Page.textWidth(family, size, line), h = Page.textHeight(family, size);
+const mask = Page.textMask(family, size, line, w, h);
+const wider = Page.textMask(family, size, line, w + 64, h);
+let beyond = 0;
+for (let i = 0; i < wider.length; i++) if (i % (w + 64) >= w && wider[i]) ++beyond;
+let s = '';
+for (let i = 0; i < mask.length; i += 8192)
+  s += String.fromCharCode.apply(null, mask.subarray(i, i + 8192));
+return [w, h, btoa(s), beyond];
+"""
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+class Game:
+    """The site's page in a browser, with the game's state, picture and input at hand."""
+
+    def __init__(self, browser, address, query="", phone=False):
+        self.b = browser
+        self.address = address
+        self.query = query
+        self.phone = phone
+        self.b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+
+    def open(self):
+        """Loads the page and waits until its start button can be pressed."""
+        self.b.open(self.address + "/index.html" + self.query)
+        deadline = time.monotonic() + 60
+        while not self.b.run("return !document.getElementById('start-button').disabled"):
+            if time.monotonic() > deadline:
+                raise AssertionError("the start button never came on; the console had:\n" +
+                                     "\n".join(self.b.console()))
+            time.sleep(0.1)
+
+    def start(self):
+        """Presses the start button as a player does: it unlocks the sound and goes."""
+        x, y = self.b.run("const r = document.getElementById('start-button')"
+                          ".getBoundingClientRect(); return [r.left + r.width / 2,"
+                          " r.top + r.height / 2];")
+        if self.phone:
+            self.b.fingers({0: (x, y)})
+            self.b.fingers({})
+        else:
+            self.b.mouse("mousePressed", x, y)
+            self.b.mouse("mouseReleased", x, y)
+
+    def evaluate(self, expression):
+        """The value of a JavaScript expression in the page, once its promise settles."""
+        result = self.b.cdp("Runtime.evaluate", {"expression": expression, "awaitPromise": True,
+                                                 "returnByValue": True})
+        if "exceptionDetails" in result:
+            raise AssertionError("the test's script failed in the page: %s"
+                                 % result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def state(self):
+        return self.evaluate("gameTest.state()")
+
+    def test(self, condition, arguments):
+        """A JavaScript function of the state s, with the arguments as a."""
+        return "s => { const a = %s; return %s; }" % (json.dumps(arguments), condition)
+
+    def must(self, condition, what, timeout=30, *arguments):
+        """The first state for which the JavaScript expression condition, on s (the state)
+        and a (the arguments), holds; fails after timeout seconds."""
+        s = self.evaluate("gameTest.waitFor(%s, %d)"
+                          % (self.test(condition, arguments), timeout * 1000))
+        return s if s is not None else self.missed(what, timeout)
+
+    def stop_at(self, condition, what, timeout=30, *arguments):
+        """As must, but looking at every turn of the program's, which stays there until the
+        next stop or go()."""
+        s = self.evaluate("gameTest.stopAt(%s, %d)"
+                          % (self.test(condition, arguments), timeout * 1000))
+        return s if s is not None else self.missed(what, timeout)
+
+    def go(self):
+        self.evaluate("gameTest.go()")
+
+    def missed(self, what, timeout):
+        self.go()
+        raise AssertionError("%s: not within %d s; the game's state is %s; the console had:\n%s"
+                             % (what, timeout, self.state(), "\n".join(self.b.console())))
+
+    def canvas(self, x, y, w, h):
+        data = base64.b64decode(self.b.run(READ_CANVAS, x, y, w, h))
+        return Image.frombytes("RGB", (w, h), data)
+
+    def drawn_text(self, family, size, line, colour):
+        """The line as the page draws it for a label, colour over black, and how much of its
+        ink the label's width cuts off."""
+        w, h, mask, beyond = self.b.run(DRAW_TEXT, family, size, line)
+        coverage = Image.frombytes("L", (w, h), base64.b64decode(mask))
+        return Image.merge("RGB", [coverage.point([(c * a + 127) // 255 for a in range(256)])
+                                   for c in colour]), beyond
+
+    def page_point(self, x, y):
+        """Page coordinates of the middle of picture pixel (x, y)."""
+        left, top, w, h = self.b.run("const r = document.getElementById('screen')"
+                                     ".getBoundingClientRect(); return [r.left, r.top, r.width,"
+                                     " r.height];")
+        return left + (x + 0.5) * w / WIDTH, top + (y + 0.5) * h / HEIGHT
+
+    def press(self, x=WIDTH // 2, y=HEIGHT // 2):
+        self.b.mouse("mousePressed", *self.page_point(x, y))
+
+    def release(self, x=WIDTH // 2, y=HEIGHT // 2):
+        self.b.mouse("mouseReleased", *self.page_point(x, y))
+
+    def commands(self):
+        return self.b.run("return lanzetteSound.commands")
+
+    def screenshot(self, path):
+        self.b.screenshot(path)
+        print("      screenshot " + str(path))
+
+
+def differing(a, b):
+    """How many pixels differ between two pictures of one size."""
+    diff = ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v else 0)
+    return diff.histogram()[255]
+
+
+def shows_text(region, text):
+    """Where the region shows text and nothing else on black: the text's top left corner in
+    the region, or None."""
+    box, ink = region.getbbox(), text.getbbox()
+    if not box or not ink:
+        return None
+    at = (box[0] - ink[0], box[1] - ink[1])
+    expected = Image.new("RGB", region.size)
+    expected.paste(text, at)
+    return at if differing(region, expected) == 0 else None
+
+
+def po_translation(po, msgid):
+    match = re.search(r'^msgid "%s"\nmsgstr "(.*)"$' % re.escape(msgid), po, re.M)
+    return match.group(1) if match else None
+
+
+def stage_route(autoplay, stage_file):
+    """Stage 1's presses as the autoplayer plays them: (column, row, direction, steps,
+    whether the couple ends it)."""
+    out = subprocess.run([str(autoplay), "--route", str(stage_file)], capture_output=True,
+                         text=True, timeout=300).stdout
+    block = re.search(r"^stage 1: cleared, .*\n((?:  press .*\n)+)", out, re.M)
+    if not block:
+        raise AssertionError("the autoplayer did not clear stage 1:\n" + out)
+    route = []
+    for line in block.group(1).splitlines():
+        m = re.match(r"  press \d+ at column (\d+) row (\d+) facing (\w+): (\d+) steps?"
+                     r"(, then the couple|, then a wall)?$", line)
+        if not m or m.group(5) == ", then a wall":
+            raise AssertionError("a press of the route that cannot be played: " + line)
+        route.append((int(m.group(1)), int(m.group(2)), DIRECTIONS[m.group(3)], int(m.group(4)),
+                      m.group(5) is not None))
+    return route
+
+
+# ---- The title ----
+
+def title_shows(game, title_picture, captions, language):
+    """Waits for the title and checks its picture, pixel for pixel, where the layout puts
+    it, and each line of text as the page's text functions draw the caption, whole, where the
+    layout puts it; returns the region of the first line."""
+    game.must("s.stage === 1 && s.slide === 1 && !s.live && s.bgm_playing", "the title")
+    x, y = TITLE_PICTURE_AT
+    deadline = time.monotonic() + 10
+    while True:
+        wrong = differing(game.canvas(x, y, *title_picture.size), title_picture)
+        if wrong == 0 or time.monotonic() > deadline:
+            break
+        time.sleep(0.2)
+    check(wrong == 0, "%s: the title picture is title.bmp, pixel for pixel, at %d, %d (%d pixels"
+          " differ)" % (language, x, y, wrong))
+    for (_, top, colour, pixels, left), caption in zip(TITLE_LINES, captions):
+        text, beyond = game.drawn_text(FACE, pixels, caption, colour)
+        at = (left if left is not None else round((WIDTH - text.width) / 2), 0)
+        shown = shows_text(game.canvas(0, top, WIDTH, ROW_HEIGHT), text)
+        check(shown == at and beyond == 0, "%s: the title line at the top %d is %r at %s, whole"
+              " (shown at %s; %d pixels of ink cut off)" % (language, top, caption, at[0], shown,
+                                                           beyond))
+    return game.canvas(0, TITLE_LINES[0][1], WIDTH, ROW_HEIGHT)
+
+
+# ---- The first stage ----
+
+def stage_screenshot(game, path):
+    """The stage once the arrow shows: it takes its glyph at its first turn."""
+    s = game.state()
+    game.stop_at("s.direction !== a[0]", "the arrow's first turn", 10, s["direction"])
+    game.screenshot(path)
+    game.go()
+
+
+def first_stage(game, route, work):
+    """A press on the title starts stage 1; holding moves the arrow, into a wall at last:
+    a spear is lost and the stage comes back."""
+    game.press()
+    game.release()
+    s = game.must("s.stage === 1 && s.live", "stage 1 after a press")
+    start = (s["x"], s["y"])
+    check(s["spears"] == 3 and start == route[0][:2],
+          "a press on the title starts stage 1, the arrow where the route starts (%s)" % s)
+    stage_screenshot(game, work / "desktop-stage1.png")
+
+    # Held from the start the way the route first goes: a cell on, then into a wall at last.
+    x, y, direction = route[0][:3]
+    dx, dy = STEP[direction]
+    game.stop_at("s.live && s.x === a[0] && s.y === a[1] && s.direction === a[2]",
+                 "the arrow facing the route's first way", 30, x, y, direction)
+    game.press()
+    moved = game.stop_at("s.x !== a[0] || s.y !== a[1] || !s.live", "a step", 10, x, y)
+    game.go()
+    check((moved["x"], moved["y"]) == (x + dx, y + dy),
+          "holding moves the arrow from %s to %s" % ((x, y), (moved["x"], moved["y"])))
+    crashed = game.must("s.spears !== 3", "a crash", 60)
+    game.release()
+    check(crashed["spears"] == 2 and not crashed["live"],
+          "held on, the arrow runs into a wall: 2 spears left (%s)" % crashed)
+    back = game.must("s.live", "the stage again", 60)
+    check(back["stage"] == 1 and back["spears"] == 2 and (back["x"], back["y"]) == start,
+          "the stage comes back live, the arrow at its start (%s)" % back)
+
+
+def play_route(game, route):
+    """Plays the autoplayer's route as a player: waits until the arrow stands on a press's
+    cell facing its way, with the stamina for its cells (each tick of a press spends one; the
+    route was found with the stamina of its own game's draws), presses, and lets go after
+    its cells, or holds on until the couple. The program stops at the turn where the press or
+    the release is due (gameTest.stopAt), so each lands where the route has it."""
+    for number, (x, y, direction, cells, couple) in enumerate(route, 1):
+        what = "press %d at %s facing %d for %d cells" % (number, (x, y), direction, cells)
+        dx, dy = STEP[direction]
+        s = game.stop_at("s.live && !s.advancing && s.x === a[0] && s.y === a[1] &&"
+                         " s.direction === a[2] && s.stamina >= a[3]", what, 60,
+                         x, y, direction, cells + couple)
+        spears = s["spears"]
+        game.press()
+        if cells == 1 and not couple:
+            # One cell is a click: a release that is not yet queued when the press is taken
+            # comes after the next tick, which the press's step outlasts.
+            game.release()
+            game.go()
+            after = game.must("!s.advancing", what, 10)
+            if (after["x"], after["y"]) != (x + dx, y + dy) or not after["live"]:
+                raise AssertionError("%s ended elsewhere: %s" % (what, after))
+            continue
+        if couple:
+            game.go()
+            end = game.must("!s.live", what + ": the couple", 30)
+            game.release()
+            if end["stage"] != 2 or end["spears"] != spears:
+                raise AssertionError("%s ended elsewhere: %s" % (what, end))
+            continue
+        target = (x + dx * cells, y + dy * cells)
+        stop = game.stop_at("(s.x === a[0] && s.y === a[1]) || !s.live || s.direction !== a[2]",
+                            what, 30, *target, direction)
+        game.release()
+        game.go()
+        if not stop["live"] or (stop["x"], stop["y"]) != target:
+            raise AssertionError("%s stopped elsewhere: %s" % (what, stop))
+        after = game.must("!s.advancing", what + ": the release", 10)
+        if (after["x"], after["y"]) != target:
+            raise AssertionError("%s ran on past %s: %s" % (what, target, after))
+
+
+def clear_screen(game, work):
+    """The clear screen: its line on the canvas and nothing else."""
+    s = game.must("s.stage === 2 && !s.live", "the clear screen", 30)
+    check(s["spears"] == 2, "stage 1 is cleared with the spears it had (%s)" % s)
+    text, _ = game.drawn_text(FACE, FACE_PX, "ＳＴＡＧＥ 1　ＣＬＥＡＲ．", CLEAR_COLOUR)
+    deadline = time.monotonic() + 10
+    while True:
+        region = game.canvas(*CLEAR_ROWS)
+        at = shows_text(region, text)
+        if at or time.monotonic() > deadline:
+            break
+        time.sleep(0.2)
+    check(at is not None and abs(at[0] + text.width / 2 - WIDTH / 2) <= 1 and
+          at[1] + CLEAR_ROWS[1] == 200,
+          "the clear screen says ＳＴＡＧＥ 1　ＣＬＥＡＲ． in the middle at the top 200 (at %s)"
+          % (at,))
+    others = [game.canvas(0, 0, WIDTH, CLEAR_ROWS[1]),
+              game.canvas(0, CLEAR_ROWS[1] + CLEAR_ROWS[3], WIDTH,
+                          HEIGHT - CLEAR_ROWS[1] - CLEAR_ROWS[3])]
+    check(all(o.getbbox() is None for o in others), "and nothing else is on it")
+    game.screenshot(work / "desktop-clear.png")
+
+
+def music_log(game):
+    """The media commands from the title to the clear screen, as the sound channel sends
+    them: each piece opened on the alias, played, polled, stopped and closed; the looping
+    ones may start again from the top."""
+    def piece(name, polls="+", loops=False):
+        again = r"(?:seek bgm to start\nplay bgm notify\n)?" if loops else ""
+        return (r"open /sound/%s alias bgm\nplay bgm notify\n(?:status bgm mode\n%s)%s"
+                % (re.escape(name), again, polls))
+    stop = r"stop bgm\nclose bgm\n"
+    slide = piece("WAVE21.wav") + stop
+    stage = piece("osouji.mid", loops=True) + stop
+    expected = ("^" + piece("junbi.mid", loops=True) + stop + slide + stage +
+                piece("WAVE24.wav") + stop + slide + stage + piece("fanfare1.mid", "*") + "$")
+    log = game.commands()
+    lines = "".join(e["command"] + "\n" for e in log)
+    if not check(re.match(expected, lines) is not None and all(e["result"] == 0 for e in log),
+                 "the media commands: the title's music, stage 1's, the crash, stage 1's again"
+                 " and the fanfare, each opened, played, polled, stopped and closed"):
+        print("      the log (command -> result, times):\n" + "".join(
+            "        %s -> %d, %d\n" % (e["command"], e["result"], e["count"]) for e in log))
+
+
+# ---- Sessions ----
+
+def no_errors(game):
+    game.b.console()
+    check(game.b.errors == [], "no errors in the console: %s" % game.b.errors)
+
+
+def desktop(address, route, work, title_picture, english, titles):
+    """A 1920 x 1080 page in English: the title, stage 1 played to its clear screen, and the
+    music on the way."""
+    with Browser(size=(1920, 1080)) as b:
+        game = Game(b, address, "?lang=en")
+        game.open()
+        game.start()
+        titles["en"] = title_shows(game, title_picture, english, "?lang=en")
+        game.screenshot(work / "desktop-title.png")
+        first_stage(game, route, work)
+        started = time.monotonic()
+        play_route(game, route)
+        print("      the route's %d presses took %.1f s" % (len(route), time.monotonic() - started))
+        clear_screen(game, work)
+        music_log(game)
+        no_errors(game)
+
+
+def phone(address, work, title_picture, titles):
+    """A phone in Japanese: a tap starts, a tap on the title starts the stage."""
+    with Browser(phone=True) as b:
+        game = Game(b, address, "?lang=ja", phone=True)
+        game.open()
+        game.start()
+        titles["ja"] = title_shows(game, title_picture, [line[0] for line in TITLE_LINES],
+                                   "?lang=ja")
+        game.screenshot(work / "phone-title.png")
+        b.fingers({0: game.page_point(WIDTH // 2, HEIGHT // 2)})
+        b.fingers({})
+        s = game.must("s.stage === 1 && s.live", "stage 1 after a tap")
+        check(s["spears"] == 3, "a tap on the title starts stage 1 on a phone")
+        stage_screenshot(game, work / "phone-stage1.png")
+        no_errors(game)
+
+
+def mute(address):
+    """M mutes and the page keeps it: the game starts muted after a reload; M again
+    sounds."""
+    def sound(b):
+        return b.run("return [lanzetteSound.muted, localStorage.getItem('lanzette.mute'),"
+                     " lanzetteSound.output && lanzetteSound.output.gain.value]")
+
+    def press_m(b, expected):
+        b.key("keyDown", "m", "KeyM", 77)
+        b.key("keyUp", "m", "KeyM", 77)
+        deadline = time.monotonic() + 5
+        while sound(b) != expected and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return sound(b)
+
+    with Browser() as b:
+        game = Game(b, address)
+        game.open()
+        game.start()
+        game.must("s.stage === 1 && s.bgm_playing", "the title")
+        check(sound(b) == [False, None, 1], "the game starts with sound: %s" % sound(b))
+        now = press_m(b, [True, "1", 0])
+        check(now == [True, "1", 0], "M mutes, and the setting is kept: %s" % now)
+        game.open()
+        game.must("s.stage === 1 && s.bgm_playing", "the title after a reload")
+        before_start = sound(b)[0]
+        game.start()
+        check(before_start and sound(b) == [True, "1", 0],
+              "after a reload the game starts muted: %s" % sound(b))
+        now = press_m(b, [False, "0", 1])
+        check(now == [False, "0", 1], "M again sounds: %s" % now)
+        no_errors(game)
+
+
+def main():
+    if len(sys.argv) != 5:
+        raise SystemExit(__doc__)
+    if not shutil.which("em++") or not os.access(CHROMEDRIVER, os.X_OK):
+        print("skipped: needs em++ and chromedriver (scripts/install-deps.sh web)")
+        sys.exit(77)
+    source, site, autoplay, work = (pathlib.Path(a).resolve() for a in sys.argv[1:])
+    shutil.rmtree(work, ignore_errors=True)
+    work.mkdir(parents=True)
+    started = time.monotonic()
+    route = stage_route(autoplay, source / "assets/lumodat.dat")
+    print("      stage 1's route: %d presses" % len(route))
+    title_picture = Image.open(source / "assets/pictures/title.bmp").convert("RGB")
+    po = (source / "po/en.po").read_text(encoding="utf-8")
+    english = [po_translation(po, line[0]) for line in TITLE_LINES]
+    if None in english:
+        raise SystemExit("po/en.po translates not every line of the title")
+    titles = {}
+    with served(site) as address:
+        for part in (lambda: desktop(address, route, work, title_picture, english, titles),
+                     lambda: phone(address, work, title_picture, titles),
+                     lambda: mute(address)):
+            try:
+                part()
+            except AssertionError as error:
+                check(False, str(error))
+    if len(titles) == 2:
+        check(differing(titles["ja"], titles["en"]) > 100,
+              "the English title's first line is not the Japanese one")
+    print("%.0f s" % (time.monotonic() - started))
+    print("%d checks failed" % len(failures) if failures else "all checks passed")
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
