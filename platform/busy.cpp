@@ -36,6 +36,9 @@ void spend(int units) {
         taken_by_front_end -= counted;
         units -= counted;
     }
+#ifdef LANZETTE_BUSY_LOOPS_PER_UNIT // the page's loop runs faster (cmake/web.cmake)
+    units = static_cast<int>(units * LANZETTE_BUSY_LOOPS_PER_UNIT);
+#endif
     for (int i = 0; i < units; ++i)
         sink = sink + 1;
 }
