@@ -63,6 +63,8 @@ write_ring_stages() {
 wait_window() {
     local pid=$1 size=${2:-} seconds=${3:-20} id
     for _ in $(seq $((seconds * 10))); do
+        # A game that has ended shows no window any more.
+        kill -0 "$pid" 2>/dev/null || return 1
         for id in $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true); do
             if [[ -z "$size" ]] || [[ "$(window_size "$id")" == "$size" ]]; then
                 echo "$id"

@@ -10,11 +10,12 @@ export SDL_AUDIODRIVER=dummy
 # Starts the game at a scale and clicks its title, so that the board slides in; GAME is its
 # window.
 start_sliding() {
-    local scale=$1
+    local scale=$1 where=${2:-}
     start_game --window-scale "$scale"
-    GAME=$(wait_window "$GAME_PID" "$((640 * scale))x$((512 * scale))" 60) || fail "no game window at scale $scale"
+    GAME=$(wait_window "$GAME_PID" "$((640 * scale))x$((512 * scale))" 60) ||
+        fail "no game window at scale $scale $where"
     wait_for_colour "$GAME" "title$scale" "#C0C0FF" "$((640 * scale))x$((30 * scale))+0+$((420 * scale))" 0.001 20 ||
-        fail "no title at scale $scale"
+        fail "no title at scale $scale $where"
     click_at "$GAME" $((320 * scale)) $((300 * scale))
     sleep 0.3
 }
@@ -44,9 +45,13 @@ Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>"$WORK_DIR/display" 2>/
 server=$!
 for _ in $(seq 100); do [[ -s "$WORK_DIR/display" ]] && break; sleep 0.1; done
 [[ -s "$WORK_DIR/display" ]] || fail "no second X server"
+second=":$(cat "$WORK_DIR/display")"
+# Under load the new server may name its display before it takes connections.
+for _ in $(seq 100); do xdpyinfo -display "$second" >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo -display "$second" >/dev/null 2>&1 || fail "the second X server ($second) takes no connection"
 main_display=$DISPLAY
-export DISPLAY=":$(cat "$WORK_DIR/display")"
-start_sliding 2
+export DISPLAY=$second
+start_sliding 2 "on the second X server"
 kill "$server"
 export DISPLAY=$main_display
 ended_for_lost_display "server killed"
