@@ -18,9 +18,9 @@ namespace platform {
 
 namespace {
 
-// What one of the desktop's event pumps costs there, in busy units (platform_bench measures
-// it). The page's pump costs far less; spending the rest keeps the wait window's count of
-// pumps, and so the game's pace, as on the desktop.
+// What one of the desktop's event pumps stands for, in busy units: the page's own pump costs
+// far less, and spending this keeps the wait window's count of pumps, and so the arrow's
+// pace, as on the desktop (bench/web/game_feel_web.py compares the two).
 constexpr int DESKTOP_PUMP_UNITS = 12000;
 
 // Sources of presses that are not the mouse's buttons, apart from them.

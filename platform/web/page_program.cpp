@@ -45,8 +45,6 @@ void end_program(int status) {
     page_end_program(status);
     // Nothing runs after the end: the page offers to start again.
     emscripten_force_exit(status);
-    for (;;)
-        emscripten_sleep(1000);
 }
 
 void at_program_end(void (*cleanup)()) {

@@ -96,8 +96,7 @@ const Font* font(const std::string& family, double points) {
     static std::map<std::pair<std::string, double>, Font> fonts;
     const std::string face = page_family(family);
     const double size_px = points * 4 / 3;
-    auto [it, made] = fonts.try_emplace({face, size_px}, Font{face, size_px});
-    return &it->second;
+    return &fonts.try_emplace({face, size_px}, Font{face, size_px}).first->second;
 }
 
 int font_height(const Font& font) {

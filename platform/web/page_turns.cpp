@@ -37,8 +37,6 @@ double unit_ms() {
     return measured;
 }
 
-} // namespace
-
 void take_turn() {
     const double unit = unit_ms();
     present_changes();
@@ -48,6 +46,8 @@ void take_turn() {
     // On the desktop, showing runs beside the game; here the game waits for it.
     if (unit > 0) count_as_spent(static_cast<long long>((last_turn_ms - start) / unit));
 }
+
+} // namespace
 
 void turn_if_due() {
     if (!measuring && page_ms() - last_turn_ms >= FRAME_MS) take_turn();

@@ -7,8 +7,6 @@ namespace platform {
 
 // When a display frame has passed since the last turn: presents what changed and yields.
 void turn_if_due();
-// Presents what changed and yields now.
-void take_turn();
 // Sends what the windows changed to the page's picture.
 void present_changes();
 

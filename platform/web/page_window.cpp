@@ -1,6 +1,5 @@
 #include "platform/native_window.h"
 
-#include "platform/clock.h"
 #include "platform/web/page.h"
 #include "platform/web/page_turns.h"
 
