@@ -137,8 +137,8 @@ def page_round(browser, address):
 # context runs, so the context that the game's first gesture makes is made here beforehand,
 # as the game would make it, with the meter in it: the click still starts it, and the game
 # still makes its output and starts its sources on it. Also notes the click's time, and when
-# every piece of music had been decoded (the game waits for that before it measures the
-# machine's speed), when it began measuring, when it asked for the title's music (on the
+# every piece of music was known by its manifest (the game waits for that before it measures
+# the machine's speed; the sound decodes after, in the background), when it began measuring, when it asked for the title's music (on the
 # page's clock, as the sound keeps it) and when that piece was decoded: where the wait goes.
 LISTEN = """
 const meterCode = arguments[0];
@@ -388,7 +388,7 @@ def main():
             print("    NOTE: the game asks for another context than the one made for it")
         print("    rendered %s, heard %.0f ms later (the context's latency)"
               % (in_ms(note["rendered_ms"]), note["ms"] - note["rendered_ms"]))
-        print("    after the click: every piece decoded %s; the speed measurement began %s; the "
+        print("    after the click: every piece known %s; the speed measurement began %s; the "
               "title's music asked %s; its piece seen decoded %s"
               % tuple(in_ms(note[name]) for name in
                       ("prepared_ms", "calibrating_ms", "asked_ms", "decoded_ms")))
