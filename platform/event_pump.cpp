@@ -9,9 +9,19 @@ namespace platform {
 
 namespace {
 
+// Input that came while a handler ran goes before a tick that fell due meanwhile: a release
+// during a step's pause turns the arrow before the next tick can step it again, so a tap is
+// one step.
+bool handle_waiting_input() {
+    bool any = false;
+    while (handle_queued_events())
+        any = true;
+    return any;
+}
+
 bool pump_once() {
     hand_over_all_changes();
-    bool any = handle_queued_events();
+    bool any = handle_waiting_input();
     if (run_due_timers()) any = true;
     if (!any && simulated_time()) {
         double due = next_timer_due();
@@ -32,7 +42,7 @@ void pump_events() {
 }
 
 void pump_pending_events() {
-    handle_queued_events();
+    handle_waiting_input();
     run_due_timers();
 }
 

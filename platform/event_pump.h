@@ -2,7 +2,8 @@
 
 namespace platform {
 
-// Runs the handler of every pending event and due timer, then returns.
+// Runs the handler of every pending event, and of the input that comes meanwhile, then of
+// every due timer, and returns.
 void pump_events();
 
 // Runs the handlers of the events and ticks already pending, and never waits: in

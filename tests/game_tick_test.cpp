@@ -2,7 +2,13 @@
 
 #include "play/game_tick.h"
 
+#include "platform/clock.h"
+#include "platform/desktop/mouse_input.h"
+#include "platform/event_pump.h"
+
+#include <chrono>
 #include <map>
+#include <thread>
 
 using namespace lanzette;
 
@@ -139,4 +145,68 @@ TEST_F(GameTick, TheStepPauseRunsAtLeastOnceForAHugeCountAndPlaysForACountOfOne)
         game_tick();
         EXPECT_EQ(pos_x, 21);
     }
+}
+
+// A player's hand in real time: the step's pause really passes, the button comes up while it
+// lasts or after, and the game's tick falls due meanwhile, as it does in play.
+class HandInRealTime : public GameTest {
+  protected:
+    static constexpr double STEP_PAUSE_MS = 150;
+
+    void SetUp() override {
+        GameTest::SetUp();
+        platform::set_simulated_time(false);
+        pace_step_pause();
+        Form1.show();
+        live_at(20, 16, DIR_RIGHT);
+        stamina = 100; // no forced turn to blur the count
+        Timer1.set_enabled(true);
+    }
+
+    // Sets the pace so that a step's pause lasts about STEP_PAUSE_MS here: a step timed at a
+    // guessed pace scales it, twice over.
+    static void pace_step_pause() {
+        wait_ticks = 1e4;
+        for (int round = 0; round < 2; ++round) {
+            live_at(20, 16, DIR_RIGHT);
+            advancing = true;
+            const double start = platform::now_ms();
+            game_tick();
+            wait_ticks *= (platform::now_ms() - start) / STEP_PAUSE_MS;
+        }
+        advancing = false;
+    }
+
+    // Presses on the board, lets go after held_ms from another thread, and pumps until the
+    // release has been taken and one more tick has come.
+    static void hold(int held_ms) {
+        platform::push_mouse_button(Form1, true, 100, 400);
+        std::thread hand([held_ms] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(held_ms));
+            platform::push_mouse_button(Form1, false, 100, 400);
+        });
+        platform::pump_events();
+        while (advancing)
+            platform::pump_events_waiting();
+        hand.join();
+        const double after = platform::now_ms() + Timer1.period_ms();
+        while (platform::now_ms() < after)
+            platform::pump_events_waiting();
+    }
+};
+
+TEST_F(HandInRealTime, ATapShorterThanAStepsPauseStepsOnceThenTurnsAQuarter) {
+    hold(20);
+    EXPECT_EQ(pos_x, 21);
+    EXPECT_EQ(pos_y, 16);
+    EXPECT_EQ(direction, DIR_DOWN);
+}
+
+TEST_F(HandInRealTime, AHoldStepsOnEveryTickUntilTheReleaseThenTurnsAQuarter) {
+    hold(static_cast<int>(4.5 * STEP_PAUSE_MS));
+    // A step at the press, then one a tick while each pause lasts; the last may be cut short.
+    EXPECT_GE(pos_x, 24);
+    EXPECT_LE(pos_x, 26);
+    EXPECT_EQ(pos_y, 16);
+    EXPECT_EQ(direction, DIR_DOWN);
 }

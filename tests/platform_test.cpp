@@ -250,6 +250,24 @@ TEST(PlatformEvents, AHandlerThatPumpsInsideTakesTheNextEventsInTheirOrder) {
     EXPECT_EQ(p.log, expected);
 }
 
+TEST(PlatformEvents, InputThatCameDuringAHandlerGoesBeforeATickThatFellDueMeanwhile) {
+    Pressable p;
+    platform::Timer t(55, [&] { p.log.push_back("tick"); });
+    t.set_enabled(true);
+    p.back.on_mouse_down = [&] {
+        p.log.push_back("back down");
+        // The button comes up while the handler is still busy, past the tick's time.
+        platform::push_mouse_button(p.window, false, 80, 80);
+        while (platform::now_ms() < t.due_ms() + 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    platform::push_mouse_button(p.window, true, 80, 80);
+    platform::pump_events();
+    t.set_enabled(false);
+    std::vector<std::string> expected = {"back down", "back up", "tick"};
+    EXPECT_EQ(p.log, expected);
+}
+
 TEST(PlatformEvents, AWaitingPumpSleepsUntilTheNextTickAndRunsIt) {
     int ticks = 0;
     platform::Timer t(5, [&] { ++ticks; });

@@ -371,6 +371,19 @@ def first_stage(game, route, work):
     check(back["stage"] == 1 and back["spears"] == 2 and (back["x"], back["y"]) == start,
           "the stage comes back live, the arrow at its start (%s)" % back)
 
+    # A tap, as on a touch screen: the button comes up while the press's step still pauses,
+    # and is taken before the tick that fell due meanwhile.
+    game.stop_at("s.live && !s.advancing && s.x === a[0] && s.y === a[1] && s.direction === a[2]",
+                 "the arrow facing the route's first way again", 30, x, y, direction)
+    game.press()
+    game.go()
+    time.sleep(0.03)
+    game.release()
+    tapped = game.must("!s.advancing", "the tap's release", 10)
+    check((tapped["x"], tapped["y"]) == (x + dx, y + dy) and tapped["spears"] == 2 and
+          tapped["direction"] == direction % 4 + 1,
+          "a tap steps one cell, then turns a quarter (%s)" % tapped)
+
 
 def play_route(game, route):
     """Plays the autoplayer's route as a player: waits until the arrow stands on a press's
