@@ -10,14 +10,6 @@ set_property(SOURCE ${PROJECT_SOURCE_DIR}/text/language.cpp APPEND PROPERTY
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/stage/cp932.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS LANZETTE_CP932_ICONV_NAME="SHIFT_JIS")
 
-# The same busy counts run about a tenth faster in the page than on the desktop, where the
-# presenting thread and the X server share the processor with the game (bench/web/
-# game_feel_web.py: slides 14-15 % and the crash 19 % shorter on a quiet machine). The
-# calibrated arrow does not move with this; the slides and the crash, which no calibration
-# scales, then last as long as on the desktop.
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/platform/busy.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS LANZETTE_BUSY_LOOPS_PER_UNIT=1.1)
-
 # The web front end, compiled once for the game's program and the page's benchmark.
 file(GLOB LANZETTE_WEB_FRONT_END_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp sound/web/*.cpp)
 add_library(lanzette_web_front_end OBJECT ${LANZETTE_WEB_FRONT_END_SOURCES})

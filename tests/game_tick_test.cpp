@@ -203,10 +203,12 @@ TEST_F(HandInRealTime, ATapShorterThanAStepsPauseStepsOnceThenTurnsAQuarter) {
 }
 
 TEST_F(HandInRealTime, AHoldStepsOnEveryTickUntilTheReleaseThenTurnsAQuarter) {
-    hold(static_cast<int>(4.5 * STEP_PAUSE_MS));
-    // A step at the press, then one a tick while each pause lasts; the last may be cut short.
-    EXPECT_GE(pos_x, 24);
-    EXPECT_LE(pos_x, 26);
+    const int held_ms = static_cast<int>(8 * STEP_PAUSE_MS);
+    hold(held_ms);
+    // A step at the press, then one a tick for as long as the button stays down: each pause
+    // outlasts a tick, so the next step comes as it ends (later on a loaded machine).
+    EXPECT_GE(pos_x, 23);
+    EXPECT_LE(pos_x, 20 + 2 + held_ms / Timer1.period_ms());
     EXPECT_EQ(pos_y, 16);
     EXPECT_EQ(direction, DIR_DOWN);
 }

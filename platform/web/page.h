@@ -20,9 +20,11 @@ extern "C" {
 // 640 x 512 picture fits the page (or the smaller one the player chose), in device pixels.
 void page_present(const uint32_t* pixels, int width, int height, int left, int top, int w, int h);
 
-// Lets the browser run: it takes input, draws what was presented, runs the sound. Returns
-// as soon as it has (no clamp of 4 ms); call it about once per display frame, not per pump.
-void page_yield(void);
+// Lets the browser run: it takes input, draws what was presented, runs the sound. With
+// rest_ms 0, returns as soon as it has (no clamp of 4 ms): call it about once per display
+// frame, not per pump. Otherwise returns after about rest_ms, the browser idle meanwhile if
+// it has nothing else to do.
+void page_yield(double rest_ms);
 
 // Input. A press comes from one source and its release from the same source.
 enum page_event_kind {

@@ -140,15 +140,20 @@ const Page = (() => {
   // ---- Giving the browser its turn ----
 
   // A message to ourselves comes back as soon as the browser has done what was waiting:
-  // input, drawing, sound. setTimeout would wait at least 4 ms.
+  // input, drawing, sound. setTimeout would wait at least 4 ms; it is for a rest, when the
+  // game has nothing to do for a while and the browser may idle.
   const turn = new MessageChannel();
   let resumeGame = null;
   turn.port1.onmessage = () => resumeGame();
 
-  function yieldToBrowser() {
+  function yieldToBrowser(restMs) {
     return new Promise(resolve => {
-      resumeGame = resolve;
-      turn.port2.postMessage(null);
+      if (restMs > 0) {
+        setTimeout(resolve, restMs);
+      } else {
+        resumeGame = resolve;
+        turn.port2.postMessage(null);
+      }
     });
   }
 

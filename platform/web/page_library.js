@@ -14,8 +14,8 @@ mergeInto(LibraryManager.library, {
   },
 
   page_yield__deps: ["$Asyncify"],
-  page_yield: function () {
-    return Asyncify.handleAsync(() => Page.yieldToBrowser());
+  page_yield: function (rest_ms) {
+    return Asyncify.handleAsync(() => Page.yieldToBrowser(rest_ms));
   },
 
   page_next_event: function (event) {

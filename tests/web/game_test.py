@@ -91,13 +91,13 @@ window.gameTest = (() => {
       if (!hooked) {
         hooked = true;
         const yieldToBrowser = Page.yieldToBrowser;
-        Page.yieldToBrowser = () => {
-          if (!self.stopping || !self.stopping(self.state())) return yieldToBrowser();
+        Page.yieldToBrowser = restMs => {
+          if (!self.stopping || !self.stopping(self.state())) return yieldToBrowser(restMs);
           stoppedAt = performance.now();
           return new Promise(resume => { self.resume = resume; }).then(() => {
             lost = realNow() - stoppedAt;
             stoppedAt = null;
-            return yieldToBrowser();
+            return yieldToBrowser(restMs);
           });
         };
       }
@@ -371,19 +371,6 @@ def first_stage(game, route, work):
     check(back["stage"] == 1 and back["spears"] == 2 and (back["x"], back["y"]) == start,
           "the stage comes back live, the arrow at its start (%s)" % back)
 
-    # A tap, as on a touch screen: the button comes up while the press's step still pauses,
-    # and is taken before the tick that fell due meanwhile.
-    game.stop_at("s.live && !s.advancing && s.x === a[0] && s.y === a[1] && s.direction === a[2]",
-                 "the arrow facing the route's first way again", 30, x, y, direction)
-    game.press()
-    game.go()
-    time.sleep(0.03)
-    game.release()
-    tapped = game.must("!s.advancing", "the tap's release", 10)
-    check((tapped["x"], tapped["y"]) == (x + dx, y + dy) and tapped["spears"] == 2 and
-          tapped["direction"] == direction % 4 + 1,
-          "a tap steps one cell, then turns a quarter (%s)" % tapped)
-
 
 def play_route(game, route):
     """Plays the autoplayer's route as a player: waits until the arrow stands on a press's
@@ -497,8 +484,28 @@ def desktop(address, route, work, title_picture, english, titles):
         no_errors(game)
 
 
-def phone(address, work, title_picture, titles):
-    """A phone in Japanese: a tap starts, a tap on the title starts the stage."""
+def tap(game, route):
+    """A tap on a touch screen: the finger comes up while the step it made still pauses, and
+    the game takes that before the tick that fell due meanwhile: one step, then a
+    quarter-turn. The route's first press has room for more than one step."""
+    x, y, direction = route[0][:3]
+    dx, dy = STEP[direction]
+    game.stop_at("s.live && !s.advancing && s.x === a[0] && s.y === a[1] && s.direction === a[2]",
+                 "the arrow at the start, facing the route's first way", 30, x, y, direction)
+    point = game.page_point(WIDTH // 2, HEIGHT // 2)
+    game.b.fingers({0: point})
+    game.stop_at("s.advancing && (s.x !== a[0] || s.y !== a[1])", "the tap's step", 10, x, y)
+    game.b.fingers({})
+    game.go()
+    tapped = game.must("!s.advancing", "the tap's release", 10)
+    check((tapped["x"], tapped["y"]) == (x + dx, y + dy) and tapped["live"] and
+          tapped["direction"] == direction % 4 + 1,
+          "a tap steps one cell, then turns a quarter (%s)" % tapped)
+
+
+def phone(address, work, title_picture, titles, route):
+    """A phone in Japanese: a tap starts, a tap on the title starts the stage, a tap on the
+    board steps once."""
     with Browser(phone=True) as b:
         game = Game(b, address, "?lang=ja", phone=True)
         game.open()
@@ -511,6 +518,7 @@ def phone(address, work, title_picture, titles):
         s = game.must("s.stage === 1 && s.live", "stage 1 after a tap")
         check(s["spears"] == 3, "a tap on the title starts stage 1 on a phone")
         stage_screenshot(game, work / "phone-stage1.png")
+        tap(game, route)
         no_errors(game)
 
 
@@ -568,7 +576,7 @@ def main():
     titles = {}
     with served(site) as address:
         for part in (lambda: desktop(address, route, work, title_picture, english, titles),
-                     lambda: phone(address, work, title_picture, titles),
+                     lambda: phone(address, work, title_picture, titles, route),
                      lambda: mute(address)):
             try:
                 part()

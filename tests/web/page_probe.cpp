@@ -132,7 +132,7 @@ int main() {
     // Ten yields in a row: what one costs when the page has nothing else to do.
     double start = emscripten_get_now();
     for (int i = 0; i < 10; ++i)
-        page_yield();
+        page_yield(0);
     std::printf("probe yield %.3f ms\n", (emscripten_get_now() - start) / 10);
     std::printf("probe ready\n");
     std::fflush(stdout);
