@@ -682,6 +682,24 @@ TEST_F(LoadStages, ANamedFileWithoutAStartIsNamedInTheMessage) {
                     literally("lanzette-stagecheck " + real(here() / "named.dat")));
 }
 
+// Each front end gives its own advice; one that asks for it hears of an empty file as empty.
+TEST_F(LoadStages, TheFrontEndsAdviceEndsTheMessage) {
+    static const StageFileAdvice advice{"check %s", "empty %s"};
+    std::vector<std::string> no_start = walled_block();
+    no_start[1] = "#........#";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "empty " + real(here() / "named.dat") + "\ncheck " + real(here() / "named.dat")},
+        {cp932_file(no_start),
+         "ステージ 1 にスタートの「Ｓ」がありません。\ncheck " + real(here() / "named.dat")},
+    };
+    for (const auto& [bytes, message] : cases) {
+        std::ofstream(here() / "named.dat", std::ios::binary) << bytes;
+        const auto load = [] { load_named_stage_file("named.dat", advice); };
+        EXPECT_EXIT(load_headless(load), ::testing::ExitedWithCode(1), literally(message + "\n"))
+            << message;
+    }
+}
+
 // The real game, preloaded with a stand-in C library that has no CP932 converter.
 TEST(NoCp932Converter, TheGameSaysSoAndEndsWithStatusOne) {
     const std::filesystem::path folder = scratch_folder("no_cp932");

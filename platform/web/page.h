@@ -17,8 +17,10 @@ extern "C" {
 // The picture. Pixels are 0xRRGGBB words (the high byte is not read), row after row, width
 // to a row. The screen shows the rectangle (left, top, w, h) of the picture at once; the rest
 // of the screen keeps what it showed. A picture of another size than the last replaces it
-// whole. The page shows the picture centred on black, at the largest whole scale at which a
-// 640 x 512 picture fits the page (or the smaller one the player chose), in device pixels.
+// whole. The page shows the picture on black beside its strip of controls, at the scale at
+// which a 640 x 512 picture fits: a whole scale in device pixels on a desktop (or the smaller
+// one the player chose), the largest size on a touch screen or where a whole scale would
+// leave much of the page empty.
 void page_present(const uint32_t* pixels, int width, int height, int left, int top, int w, int h);
 
 // The game window's caption, which the page's tab bears.

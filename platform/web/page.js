@@ -428,9 +428,12 @@ const Page = (() => {
     return new Promise(resolve => box.addEventListener("close", resolve, { once: true }));
   }
 
+  // The start button belongs to the first screen's cover, though it sits in the strip.
   function cover(id, message) {
     for (const c of document.querySelectorAll(".cover")) c.hidden = c.id !== id;
+    element("start-button").hidden = id !== "start";
     if (message !== undefined) element(id + "-text").textContent = message;
+    place();
   }
 
   function fail(message, detail) {
@@ -581,8 +584,6 @@ const Page = (() => {
     element("start-button").addEventListener("click", () => {
       unlockSound();
       cover(null);
-      element("start-button").hidden = true;
-      place();
     });
     try {
       Page.stageFile = await takeChosenStageFile();

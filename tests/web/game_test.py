@@ -715,10 +715,9 @@ def refused(address, work):
             time.sleep(0.5)
             game.screenshot(work / ("ended-%s.png" % name.replace(" ", "-")))
             picture = b.run("return getComputedStyle(document.getElementById('screen')).display")
-            check(picture == "none" and not overlapping(game.box("ended-text"),
-                                                         game.box("screen")),
-                  "%s: the page's end is told with the game's picture gone (%s)"
-                  % (name, picture))
+            check(picture == "none" and game.box("start-button") is None,
+                  "%s: the page's end is told with the game's picture and the start button"
+                  " gone (%s)" % (name, picture))
             uncaught = [line for line in b.console() if re.search("Uncaught|ExitStatus", line)]
             check(uncaught == [] and "The game ended with status 1." in b.console(),
                   "%s: the game ends with status 1, nothing uncaught: %s" % (name, uncaught))
