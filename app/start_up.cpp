@@ -32,7 +32,7 @@ void fill_sound_names() {
     bgm_clear = "fanfare1.mid";
 }
 
-void Main(const std::string& stage_file) {
+void Main(const StageFileAdvice& advice, const std::string& stage_file) {
     fill_sound_names();
     bgm_open = false;
     bgm_loop = false;
@@ -64,9 +64,9 @@ void Main(const std::string& stage_file) {
     route_game_window_events();
     layout_game_window();
     if (stage_file.empty())
-        load_stages();
+        load_stages(advice);
     else
-        load_named_stage_file(stage_file);
+        load_named_stage_file(stage_file, advice);
     prep_tile(1, 0);
     prep_tile(3, 1);
     prep_tile(4, 2);

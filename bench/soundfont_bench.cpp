@@ -125,7 +125,7 @@ double peak_memory_mib() {
     std::filesystem::current_path(platform::program_folder());
     SDL_AddEventWatch(watch_windows, nullptr);
 
-    lanzette::Main();
+    lanzette::Main(lanzette::CHECKER_ADVICE);
     double title_done_ms = now_ms();
     pump_for(TITLE_MS);
     double memory = peak_memory_mib();

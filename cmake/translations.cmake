@@ -55,7 +55,8 @@ file(GLOB LANZETTE_TRANSLATED_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_D
   ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/text/*.cpp ${PROJECT_SOURCE_DIR}/desktop/*.cpp
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.cpp
   ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
-  ${PROJECT_SOURCE_DIR}/sound/*.cpp ${PROJECT_SOURCE_DIR}/sound/desktop/*.cpp)
+  ${PROJECT_SOURCE_DIR}/sound/*.cpp ${PROJECT_SOURCE_DIR}/sound/desktop/*.cpp
+  ${PROJECT_SOURCE_DIR}/web/*.cpp)
 set(LANZETTE_POT_OPTIONS --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file
   --package-name=lanzette --package-version=${PROJECT_VERSION} --output=po/lanzette.pot)
 add_custom_target(regenerate_pot

@@ -53,7 +53,7 @@ function(lanzette_web_program target)
   target_link_options(${target} PRIVATE
     -O2
     -sASYNCIFY
-    -sASYNCIFY_IMPORTS=page_yield,page_message_box
+    -sASYNCIFY_IMPORTS=page_yield,page_message_box,page_end_program
     -sASYNCIFY_STACK_SIZE=65536
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=16MB

@@ -11,6 +11,6 @@ int main(int argc, char** argv) {
     if (options.action != lanzette::Options::Action::play)
         return lanzette::answer_command_line(options);
     lanzette::apply_player_choices(options);
-    lanzette::Main(options.stage_file);
+    lanzette::Main(lanzette::CHECKER_ADVICE, options.stage_file);
     platform::run_event_loop();
 }

@@ -66,7 +66,8 @@ void require_cp932() {
                "C ライブラリの文字コード変換 (iconv) に CP932 がありません。"));
 }
 
-[[noreturn]] void stop_unreadable_in_both_folders(platform::FileFault here, platform::FileFault beside) {
+[[noreturn]] void stop_unreadable_in_both_folders(platform::FileFault here,
+                                                  platform::FileFault beside) {
     stop(fill_in(
         _("ステージファイル %s を読めません。\n探したフォルダ:\n%s\n%s\n"
           "今のフォルダ: %s\nゲームのフォルダ: %s"),
@@ -79,7 +80,11 @@ void require_cp932() {
 }
 
 // Without a start the arrow stands off the board, where it is neither seen nor stopped.
-void require_starts(const std::string& path, const std::string& bytes) {
+void require_starts(const std::string& path, const std::string& bytes,
+                    const StageFileAdvice& advice) {
+    const std::string check = fill_in(_(advice.check), {real_path(path)});
+    if (bytes.empty() && advice.empty)
+        stop(fill_in(_(advice.empty), {real_path(path)}) + "\n" + check);
     std::string stages;
     unsigned long count = 0;
     for (int stage = 1; stage <= STAGE_COUNT; ++stage) {
@@ -97,20 +102,24 @@ void require_starts(const std::string& path, const std::string& bytes) {
     text += fill_in(ngettext("ステージ %s にスタートの「Ｓ」がありません。",
                              "ステージ %s にスタートの「Ｓ」がありません。", count),
                     {stages});
-    text += "\n" + fill_in(_("ステージファイルを確かめるには:\nlanzette-stagecheck %s\n"
-                             "(lanzette-stagecheck は lanzette-tools パッケージにあります。)"),
-                           {real_path(path)});
+    text += "\n" + check;
     stop(text);
 }
 
-void load_bytes(const std::string& path, const std::string& bytes) {
+void load_bytes(const std::string& path, const std::string& bytes, const StageFileAdvice& advice) {
     read_stages(bytes, stage_map, start_pos);
-    require_starts(path, bytes);
+    require_starts(path, bytes, advice);
 }
 
 } // namespace
 
-void load_stages() {
+const StageFileAdvice CHECKER_ADVICE = {
+    N_("ステージファイルを確かめるには:\nlanzette-stagecheck %s\n"
+       "(lanzette-stagecheck は lanzette-tools パッケージにあります。)"),
+    nullptr,
+};
+
+void load_stages(const StageFileAdvice& advice) {
     require_cp932();
     std::string path = STAGE_FILE_NAME;
     platform::FileBytes file = read_stage_file(path);
@@ -118,16 +127,17 @@ void load_stages() {
         const platform::FileFault here = file.fault;
         path = app_path + STAGE_FILE_NAME;
         file = read_stage_file(path);
-        if (file.fault != platform::FileFault::none) stop_unreadable_in_both_folders(here, file.fault);
+        if (file.fault != platform::FileFault::none)
+            stop_unreadable_in_both_folders(here, file.fault);
     }
-    load_bytes(path, file.bytes);
+    load_bytes(path, file.bytes, advice);
 }
 
-void load_named_stage_file(const std::string& path) {
+void load_named_stage_file(const std::string& path, const StageFileAdvice& advice) {
     require_cp932();
     const platform::FileBytes file = read_stage_file(path);
     if (file.fault != platform::FileFault::none) stop_unreadable(path, file.fault);
-    load_bytes(path, file.bytes);
+    load_bytes(path, file.bytes, advice);
 }
 
 } // namespace lanzette

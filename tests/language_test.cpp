@@ -5,9 +5,9 @@
 #include "screens/screen_flow.h"
 #include "stage/load_stages.h"
 #include "text/language.h"
+#include "text/message_caption.h"
 #include "ui/screen_rows.h"
 #include "ui/screen_texts.h"
-#include "text/message_caption.h"
 
 #include <SDL_ttf.h>
 #include <libintl.h>
@@ -108,6 +108,10 @@ class Language : public GameTest {
                           "CP932 (Shift_JIS) で保存し直してください。"));
         texts.push_back(_("ステージファイルを確かめるには:\nlanzette-stagecheck %s\n"
                           "(lanzette-stagecheck は lanzette-tools パッケージにあります。)"));
+        // The page's advice (web/lanzette_web_main.cpp).
+        texts.push_back(
+            _("「ステージファイル…」ボタンで、ほかのステージファイルを選んでください。"));
+        texts.push_back(_("ステージファイル %s は空です。"));
         return texts;
     }
 
@@ -288,7 +292,7 @@ TEST_F(Language, TheMessageOfStagesWithoutAStartCountsThemInEnglish) {
             unsetenv("WAYLAND_DISPLAY");
             choose_language(c.language, CATALOGUES);
             start_pos = {};
-            load_named_stage_file(path);
+            load_named_stage_file(path, CHECKER_ADVICE);
             std::_Exit(0);
         };
         EXPECT_EXIT(load(), ::testing::ExitedWithCode(1), ": " + c.first_line + "\n")

@@ -342,9 +342,12 @@ std::filesystem::path scratch_folder(const std::string& name) {
 TEST(StageFile, OnlyARegularFileOfAtMostSixteenMebibytesIsRead) {
     const std::filesystem::path folder = scratch_folder("kinds");
     const std::pair<Thing, platform::FileFault> cases[] = {
-        {Thing::missing, platform::FileFault::missing},     {Thing::fifo, platform::FileFault::fifo},
-        {Thing::device, platform::FileFault::device},       {Thing::directory, platform::FileFault::directory},
-        {Thing::too_large, platform::FileFault::too_large}, {Thing::socket, platform::FileFault::not_regular},
+        {Thing::missing, platform::FileFault::missing},
+        {Thing::fifo, platform::FileFault::fifo},
+        {Thing::device, platform::FileFault::device},
+        {Thing::directory, platform::FileFault::directory},
+        {Thing::too_large, platform::FileFault::too_large},
+        {Thing::socket, platform::FileFault::not_regular},
     };
     // Would a FIFO be opened for reading and waited on, the alarm ends the tests.
     alarm(20);
@@ -461,14 +464,14 @@ TEST_F(LoadStages, ThePlayersFolderComesFirst) {
     moved[1] = "#......S.#";
     write(here() / "lumodat.dat", moved);
     write(program() / "lumodat.dat", walled_block());
-    load_stages();
+    load_stages(CHECKER_ADVICE);
     EXPECT_EQ(at(start_pos[1]), std::pair(8, 2));
     EXPECT_EQ(stage_map[2][8][1], CELL_START);
 }
 
 TEST_F(LoadStages, TheProgramsFolderIsTheFallBack) {
     write(program() / "lumodat.dat", walled_block());
-    load_stages();
+    load_stages(CHECKER_ADVICE);
     EXPECT_EQ(at(start_pos[6]), std::pair(3, 2));
     EXPECT_EQ(stage_map[4][8][6], CELL_COUPLE);
 }
@@ -478,7 +481,7 @@ TEST_F(LoadStages, WithoutAFileTheProgramEndsNamingBothFolders) {
         // No display, so the message goes to stderr instead of waiting for a click.
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        load_stages();
+        load_stages(CHECKER_ADVICE);
     };
     EXPECT_EXIT(load_headless(), ::testing::ExitedWithCode(1),
                 "lumodat\\.dat(.|\n)*" + literally(here().string() + "/\n") +
@@ -542,7 +545,8 @@ TEST_F(LoadStages, WhatIsNoUsableFileHereFallsBackToTheProgramsFolder) {
     for (const Thing thing :
          {Thing::fifo, Thing::device, Thing::directory, Thing::too_large, Thing::socket}) {
         make(here() / "lumodat.dat", thing);
-        EXPECT_EXIT(load_expecting_start(load_stages, {8, 2}), ::testing::ExitedWithCode(0), "")
+        EXPECT_EXIT(load_expecting_start([] { load_stages(CHECKER_ADVICE); }, {8, 2}),
+                    ::testing::ExitedWithCode(0), "")
             << thing_name(thing);
     }
 }
@@ -562,7 +566,7 @@ TEST_F(LoadStages, WhenNeitherFolderServesTheMessageGivesEachReason) {
         make(here() / "lumodat.dat", mine);
         make(program() / "lumodat.dat", programs);
         EXPECT_EXIT(
-            load_headless(load_stages), ::testing::ExitedWithCode(1),
+            load_headless([] { load_stages(CHECKER_ADVICE); }), ::testing::ExitedWithCode(1),
             literally("今のフォルダ: " + reason(mine) + "\nゲームのフォルダ: " + reason(programs)))
             << thing_name(mine) << ", " << thing_name(programs);
     }
@@ -590,7 +594,8 @@ TEST_F(LoadStages, AStageWithoutAStartEndsTheProgramNamingItAndTheChecker) {
         const std::filesystem::path used =
             (c.beside_the_program ? program() : here()) / "lumodat.dat";
         std::ofstream(used, std::ios::binary) << c.bytes;
-        EXPECT_EXIT(load_headless(load_stages), ::testing::ExitedWithCode(1),
+        EXPECT_EXIT(load_headless([] { load_stages(CHECKER_ADVICE); }),
+                    ::testing::ExitedWithCode(1),
                     literally("ステージ " + c.stages + " にスタートの「Ｓ」がありません。") +
                         "(.|\n)*" + literally("lanzette-stagecheck " + real(used) + "\n"))
             << c.name;
@@ -608,7 +613,8 @@ TEST_F(LoadStages, AFileSavedAsUtf8IsToldFirst) {
     };
     for (const auto& [bytes, stages] : cases) {
         std::ofstream(here() / "lumodat.dat", std::ios::binary) << bytes;
-        EXPECT_EXIT(load_headless(load_stages), ::testing::ExitedWithCode(1),
+        EXPECT_EXIT(load_headless([] { load_stages(CHECKER_ADVICE); }),
+                    ::testing::ExitedWithCode(1),
                     literally("ランツェット: ステージファイルは UTF-8 で保存されているようです。\n"
                               "CP932 (Shift_JIS) で保存し直してください。\nステージ " +
                               stages + " にスタートの「Ｓ」がありません。\n") +
@@ -637,7 +643,7 @@ TEST_F(LoadStages, StagesThatKeepAStartFromAnEarlierBlockStillPlay) {
         std::vector<std::string> lines = walled_block();
         lines.insert(lines.end(), c.after.begin(), c.after.end());
         write(here() / "lumodat.dat", lines);
-        load_stages();
+        load_stages(CHECKER_ADVICE);
         for (int stage = 1; stage <= STAGE_COUNT; ++stage)
             EXPECT_EQ(at(start_pos[stage]), std::pair(3, 2)) << c.name << ", stage " << stage;
     }
@@ -648,7 +654,7 @@ TEST_F(LoadStages, ANamedFileIsReadInsteadOfTheOneHere) {
     std::vector<std::string> moved = walled_block();
     moved[1] = "#......S.#";
     write(program() / "other stages.dat", moved);
-    load_named_stage_file((program() / "other stages.dat").string());
+    load_named_stage_file((program() / "other stages.dat").string(), CHECKER_ADVICE);
     EXPECT_EQ(at(start_pos[1]), std::pair(8, 2));
     EXPECT_EQ(stage_map[2][3][1], CELL_EMPTY);
 }
@@ -659,7 +665,7 @@ TEST_F(LoadStages, ANamedFileThatCannotBeReadEndsTheProgramWithoutFallingBack) {
     const std::filesystem::path named = here() / "named.dat";
     for (const auto& [thing, reason] : REASONS) {
         make(named, thing);
-        const auto load = [] { load_named_stage_file("named.dat"); };
+        const auto load = [] { load_named_stage_file("named.dat", CHECKER_ADVICE); };
         EXPECT_EXIT(load_headless(load), ::testing::ExitedWithCode(1),
                     literally("ステージファイル " + real(named) + " を読めません。\n" + reason))
             << thing_name(thing);
@@ -670,10 +676,28 @@ TEST_F(LoadStages, ANamedFileWithoutAStartIsNamedInTheMessage) {
     std::vector<std::string> lines = walled_block();
     lines[5 * BOARD_ROWS + 1] = "#........#";
     write(here() / "named.dat", lines);
-    const auto load = [] { load_named_stage_file("named.dat"); };
+    const auto load = [] { load_named_stage_file("named.dat", CHECKER_ADVICE); };
     EXPECT_EXIT(load_headless(load), ::testing::ExitedWithCode(1),
                 literally("ステージ 6 にスタートの「Ｓ」がありません。") + "(.|\n)*" +
                     literally("lanzette-stagecheck " + real(here() / "named.dat")));
+}
+
+// Each front end gives its own advice; one that asks for it hears of an empty file as empty.
+TEST_F(LoadStages, TheFrontEndsAdviceEndsTheMessage) {
+    static const StageFileAdvice advice{"check %s", "empty %s"};
+    std::vector<std::string> no_start = walled_block();
+    no_start[1] = "#........#";
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "empty " + real(here() / "named.dat") + "\ncheck " + real(here() / "named.dat")},
+        {cp932_file(no_start),
+         "ステージ 1 にスタートの「Ｓ」がありません。\ncheck " + real(here() / "named.dat")},
+    };
+    for (const auto& [bytes, message] : cases) {
+        std::ofstream(here() / "named.dat", std::ios::binary) << bytes;
+        const auto load = [] { load_named_stage_file("named.dat", advice); };
+        EXPECT_EXIT(load_headless(load), ::testing::ExitedWithCode(1), literally(message + "\n"))
+            << message;
+    }
 }
 
 // The real game, preloaded with a stand-in C library that has no CP932 converter.

@@ -1,5 +1,5 @@
 // The game in the browser: the page's choices (language, mute, a stage file) applied, then
-// the same start as on the desktop.
+// the same start as on the desktop, with the page's advice about a refused stage file.
 #include "app/start_up.h"
 #include "platform/event_pump.h"
 #include "platform/web/page.h"
@@ -50,8 +50,15 @@ void choose_page_language() {
     lanzette::choose_language("ja");
 }
 
+// The page's player has no stage checker at hand, but the page's button.
+const lanzette::StageFileAdvice PAGE_ADVICE = {
+    lanzette::N_("「ステージファイル…」ボタンで、ほかのステージファイルを選んでください。"),
+    lanzette::N_("ステージファイル %s は空です。"),
+};
+
 void remember_mute() {
     page_save_setting("mute", sound::muted() ? "1" : "0");
+    page_show_muted(sound::muted());
 }
 
 // The stage file the player chose, put where the loader reads it; empty when none was.
@@ -75,12 +82,13 @@ std::string chosen_stage_file() {
 
 int main() {
     if (setting("mute") == "1") sound::set_muted(true);
+    page_show_muted(sound::muted());
     platform::on_page_mute_key([] {
         sound::set_muted(!sound::muted());
         remember_mute();
     });
     EM_ASM(Page.onSoundUnlock(function() { lanzetteSound.unlock(); }));
     choose_page_language();
-    lanzette::Main(chosen_stage_file());
+    lanzette::Main(PAGE_ADVICE, chosen_stage_file());
     platform::run_event_loop();
 }

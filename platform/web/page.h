@@ -3,9 +3,10 @@
 // What the page does for the game: the C side of page.js, reached through
 // page_library.js. Only plain C types cross; texts are UTF-8 and end in a zero byte.
 //
-// Two calls wait for the browser, page_yield and page_message_box: the program is built with
-// Asyncify and lists them as asynchronous imports:
-//   -sASYNCIFY -sASYNCIFY_IMPORTS=page_yield,page_message_box --js-library page_library.js
+// Three calls wait for the browser, page_yield, page_message_box and page_end_program: the program
+// is built with Asyncify and lists them as asynchronous imports:
+//   -sASYNCIFY -sASYNCIFY_IMPORTS=page_yield,page_message_box,page_end_program
+//   --js-library page_library.js
 
 #include <stdint.h>
 
@@ -16,9 +17,17 @@ extern "C" {
 // The picture. Pixels are 0xRRGGBB words (the high byte is not read), row after row, width
 // to a row. The screen shows the rectangle (left, top, w, h) of the picture at once; the rest
 // of the screen keeps what it showed. A picture of another size than the last replaces it
-// whole. The page shows the picture centred on black, at the largest whole scale at which a
-// 640 x 512 picture fits the page (or the smaller one the player chose), in device pixels.
+// whole. The page shows the picture on black beside its strip of controls, at the scale at
+// which a 640 x 512 picture fits: a whole scale in device pixels on a desktop (or the smaller
+// one the player chose), the largest size on a touch screen or where a whole scale would
+// leave much of the page empty.
 void page_present(const uint32_t* pixels, int width, int height, int left, int top, int w, int h);
+
+// The game window's caption, which the page's tab bears.
+void page_set_caption(const char* caption);
+
+// Whether the game's sound is muted, for the page's sign of it.
+void page_show_muted(int muted);
 
 // Lets the browser run: it takes input, draws what was presented, runs the sound. With
 // rest_ms 0, returns as soon as it has (no clamp of 4 ms): call it about once per display
@@ -56,17 +65,22 @@ int page_next_event(struct page_event* event);
 // desktop's pixels at 96 per inch: points x 4 / 3.
 // A line's advance width, rounded to whole pixels.
 int page_text_width(const char* family, double size_px, const char* text);
-// The face's line height at that size: its ascent and descent, each rounded up.
+// The face's line height at that size: its ascent rounded up and its descent down.
 int page_text_height(const char* family, double size_px);
+// The rows of the line's ink above its line height's top (the face's ascent line) and below
+// its bottom; 0 where the ink stays inside.
+void page_text_ink(const char* family, double size_px, const char* text, int* above, int* below);
 // Draws the line into a width x height coverage mask, one byte per pixel (0 clear, 255
-// covered), its left edge at x = 0 and the face's ascent line at y = 0.
+// covered), its left edge at x = 0 and the face's ascent line at y = top.
 void page_text_mask(const char* family, double size_px, const char* text, uint8_t* mask, int width,
-                    int height);
+                    int height, int top);
 
 // A modal box with the caption, the text and an OK button, over the halted game; returns
 // when the player has closed it. The text also goes to the console.
 void page_message_box(const char* caption, const char* text);
-// The game has ended: the page says so and offers to start again. Call nothing after it.
+// The game has ended: the page says so and offers to start again. Never returns: the program
+// sleeps for good (an asynchronous import, as page_yield), so that nothing is thrown through
+// the browser's callbacks.
 void page_end_program(int status);
 
 // The browser's storage for this site. Copies the setting's value into value (at most size

@@ -46,6 +46,8 @@ const Page = (() => {
     "failure-button": N_("読み込み直す"),
     "ended-text": N_("ゲームを終了しました。"),
     "ended-button": N_("もう一度遊ぶ"),
+    "muted-text": N_("消音"),
+    "turn-hint": N_("端末を横にすると、盤面が大きくなります。"),
   };
 
   // ---- Settings ----
@@ -68,28 +70,79 @@ const Page = (() => {
 
   // ---- The picture on the screen ----
 
-  // 0: the largest whole scale that fits; else the player's choice, while it fits.
+  // 0: the largest size that fits; else the player's choice of a smaller whole scale.
   let chosenScale = Number(loadSetting("scale")) || 0;
+  const touchScreen = matchMedia("(pointer: coarse)");
 
-  function fittingScale() {
-    const ratio = window.devicePixelRatio || 1;
-    const width = document.documentElement.clientWidth * ratio;
-    const height = document.documentElement.clientHeight * ratio;
-    const fit = Math.min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT);
-    // Below 1 nothing whole fits; show it all, if less sharp.
-    return fit < 1 ? fit : Math.min(Math.floor(fit), MAX_SCALE);
+  // The page's controls keep a strip of their own beside the picture, never over it: along
+  // the bottom when the page is taller than the picture's shape, else along the right side.
+  function stripSide() {
+    const page = document.documentElement;
+    return page.clientWidth * PICTURE_HEIGHT > page.clientHeight * PICTURE_WIDTH ? "side"
+                                                                                 : "bottom";
   }
 
-  // Whole device pixels for every picture pixel, and the picture's corner on a whole device
-  // pixel too, so that every pixel is a sharp square of the same size.
+  // The room left to the picture, in CSS pixels, once the strip is laid out.
+  function room() {
+    const page = document.documentElement;
+    const side = stripSide();
+    document.body.dataset.strip = side;
+    const controls = element("controls").getBoundingClientRect();
+    if (side === "side") return { width: page.clientWidth - controls.width,
+                                  height: page.clientHeight };
+    return { width: page.clientWidth, height: page.clientHeight - controls.height };
+  }
+
+  // The picture's scale in device pixels to its pixels at the largest size that fits.
+  function fittingScale(space = room()) {
+    const ratio = window.devicePixelRatio || 1;
+    return Math.min(space.width * ratio / PICTURE_WIDTH, space.height * ratio / PICTURE_HEIGHT);
+  }
+
+  // Whole device pixels for every picture pixel where that fills the page well enough: every
+  // pixel a sharp square of one size. On a touch screen, or where the whole scale would leave
+  // more than a fifth of the page's shorter side empty, the largest size that fits: its
+  // pixels differ by a device pixel at most, drawn without smoothing.
+  function scaleFor(space) {
+    const ratio = window.devicePixelRatio || 1;
+    const fit = fittingScale(space);
+    const whole = Math.min(Math.floor(fit), MAX_SCALE);
+    if (chosenScale && whole >= 1 && chosenScale < whole) return chosenScale;
+    const page = document.documentElement;
+    const shorter = Math.min(page.clientWidth, page.clientHeight) * ratio;
+    const empty = Math.min(space.width * ratio - whole * PICTURE_WIDTH,
+                           space.height * ratio - whole * PICTURE_HEIGHT);
+    if (whole >= 1 && !touchScreen.matches && empty <= shorter / 5) return whole;
+    // Whole device pixels across and down, in the picture's proportions (5 : 4).
+    return Math.floor(fit * PICTURE_WIDTH / 5) * 5 / PICTURE_WIDTH;
+  }
+
+  // Where the game window's picture goes, in CSS pixels: centred on the page, clear of the
+  // strip, its corner on a whole device pixel.
+  function frame() {
+    const ratio = window.devicePixelRatio || 1;
+    const page = document.documentElement;
+    const space = room();
+    const scale = scaleFor(space);
+    const width = PICTURE_WIDTH * scale;
+    const height = PICTURE_HEIGHT * scale;
+    const left = Math.floor(Math.min((page.clientWidth * ratio - width) / 2,
+                                     space.width * ratio - width)) / ratio;
+    const top = Math.floor(Math.min((page.clientHeight * ratio - height) / 2,
+                                    space.height * ratio - height)) / ratio;
+    return { scale, left: Math.max(0, left), top: Math.max(0, top),
+             width: width / ratio, height: height / ratio };
+  }
+
+  // The picture shown, at the game window's scale, centred in the game window's frame (the
+  // wait window's picture is smaller).
   function place() {
     const ratio = window.devicePixelRatio || 1;
-    const fit = fittingScale();
-    const scale = chosenScale && fit >= 1 ? Math.min(chosenScale, fit) : fit;
-    const width = screen.width * scale;
-    const height = screen.height * scale;
-    const left = Math.floor((document.documentElement.clientWidth * ratio - width) / 2);
-    const top = Math.floor((document.documentElement.clientHeight * ratio - height) / 2);
+    const f = frame();
+    const width = screen.width * f.scale;
+    const height = screen.height * f.scale;
+    const left = Math.floor(f.left * ratio + (f.width * ratio - width) / 2);
+    const top = Math.floor(f.top * ratio + (f.height * ratio - height) / 2);
     Object.assign(screen.style, {
       width: width / ratio + "px", height: height / ratio + "px",
       left: left / ratio + "px", top: top / ratio + "px",
@@ -106,7 +159,7 @@ const Page = (() => {
   }
 
   function chooseScale(by) {
-    const fit = Math.floor(fittingScale());
+    const fit = Math.min(Math.floor(fittingScale()), MAX_SCALE);
     const now = chosenScale ? Math.min(chosenScale, fit) : fit;
     const next = Math.max(1, Math.min(now + by, fit));
     chosenScale = next === fit ? 0 : next;
@@ -130,6 +183,32 @@ const Page = (() => {
       }
     }
     picture.putImageData(image, 0, 0, left, top, w, h);
+  }
+
+  function setCaption(caption) {
+    document.title = caption;
+  }
+
+  // The game's mute (M, or the setting kept from an earlier visit), shown beside the picture.
+  function showMuted(muted) {
+    element("muted-button").hidden = !muted;
+    place();
+  }
+
+  // Once, on a touch screen held upright, when the game can start: turned, the board is
+  // larger. The line sits in the room below the picture, lets touches through and goes by
+  // itself or at the first touch.
+  function hintTurning() {
+    const hint = element("turn-hint");
+    if (!touchScreen.matches || stripSide() !== "bottom" || loadSetting("turn-hint")) return;
+    saveSetting("turn-hint", "1");
+    const f = frame();
+    hint.style.top = Math.round(f.top + f.height + 8) + "px";
+    hint.hidden = false;
+    const go = () => { hint.hidden = true; };
+    setTimeout(go, 6000);
+    document.addEventListener("touchstart", go, { once: true, capture: true });
+    window.addEventListener("resize", go, { once: true });
   }
 
   function toggleFullScreen() {
@@ -285,9 +364,10 @@ const Page = (() => {
     return f.ascent + f.descent;
   }
 
-  function textMask(family, size, line, width, height) {
-    const mask = new Uint8Array(width * height);
-    if (width <= 0 || height <= 0) return mask;
+  // Draws the line in white, its box's top at top: glyph by glyph on the whole pixels that
+  // textWidth counts, with the kerning up to each glyph. Drawn at once, a line goes on
+  // fractional advances, runs wider than the width measured for it and loses its end.
+  function drawLine(family, size, line, width, height, top) {
     if (textCanvas.width < width || textCanvas.height < height) {
       textCanvas.width = Math.max(textCanvas.width, width);
       textCanvas.height = Math.max(textCanvas.height, height);
@@ -296,9 +376,6 @@ const Page = (() => {
     text.clearRect(0, 0, width, height);
     text.fillStyle = "#fff";
     text.textBaseline = "alphabetic";
-    // Glyph by glyph on the whole pixels that textWidth counts, with the kerning up to each
-    // glyph: drawn at once, a line goes on fractional advances, runs wider than the width
-    // measured for it and loses its end.
     let pen = 0;
     let advances = 0;
     let drawn = "";
@@ -306,10 +383,41 @@ const Page = (() => {
       const advance = text.measureText(glyph).width;
       drawn += glyph;
       advances += advance;
-      text.fillText(glyph, pen + wholePixels(text.measureText(drawn).width - advances), f.ascent);
+      text.fillText(glyph, pen + wholePixels(text.measureText(drawn).width - advances),
+                    top + f.ascent);
       pen += wholePixels(advance);
     }
-    const rgba = text.getImageData(0, 0, width, height).data;
+    return text.getImageData(0, 0, width, height).data;
+  }
+
+  // The rows of the line's ink above its box and below it. The desktop's SDL_ttf draws a
+  // line on a picture as tall as its ink, never shorter than the box, so that a descender
+  // or a bracket's foot below the face's descent is drawn whole; the box stays where it is.
+  function textInk(family, size, line) {
+    const width = textWidth(family, size, line);
+    const box = textHeight(family, size);
+    const margin = Math.ceil(size);
+    const height = box + 2 * margin;
+    if (width <= 0) return { above: 0, below: 0 };
+    const rgba = drawLine(family, size, line, width, height, margin);
+    const inked = row => {
+      for (let i = (row * width + 0) * 4 + 3, end = i + width * 4; i < end; i += 4)
+        if (rgba[i]) return true;
+      return false;
+    };
+    let first = 0;
+    while (first < height && !inked(first)) ++first;
+    let last = height - 1;
+    while (last >= first && !inked(last)) --last;
+    if (first > last) return { above: 0, below: 0 };
+    return { above: Math.max(0, margin - first), below: Math.max(0, last + 1 - margin - box) };
+  }
+
+  // The line's coverage in a width x height mask, its box's top at row top.
+  function textMask(family, size, line, width, height, top = 0) {
+    const mask = new Uint8Array(width * height);
+    if (width <= 0 || height <= 0) return mask;
+    const rgba = drawLine(family, size, line, width, height, top);
     for (let i = 0; i < mask.length; i++) mask[i] = rgba[4 * i + 3];
     return mask;
   }
@@ -325,9 +433,12 @@ const Page = (() => {
     return new Promise(resolve => box.addEventListener("close", resolve, { once: true }));
   }
 
+  // The start button belongs to the first screen's cover, though it sits in the strip.
   function cover(id, message) {
     for (const c of document.querySelectorAll(".cover")) c.hidden = c.id !== id;
+    element("start-button").hidden = id !== "start";
     if (message !== undefined) element(id + "-text").textContent = message;
+    place();
   }
 
   function fail(message, detail) {
@@ -335,8 +446,10 @@ const Page = (() => {
     cover("failure", message);
   }
 
+  // The game's last picture goes, so that the page's words are not over the game's.
   function endProgram(status) {
     console.log("The game ended with status " + status + ".");
+    screen.hidden = true;
     cover("ended");
   }
 
@@ -468,6 +581,9 @@ const Page = (() => {
       if (document.hidden) letGoOfEverything();
     });
     element("full-screen-button").addEventListener("click", toggleFullScreen);
+    element("muted-button").addEventListener("click", () => {
+      events.push({ kind: MUTE_KEY, source: 0, x: 0, y: 0 });
+    });
     for (const id of ["failure-button", "ended-button"])
       element(id).addEventListener("click", () => location.reload());
     element("start-button").addEventListener("click", () => {
@@ -483,6 +599,8 @@ const Page = (() => {
       keepForOffline();
       element("start-text").textContent = _("クリックかタップで始めます（音が出ます）");
       element("start-button").disabled = false;
+      place();
+      hintTurning();
       element("start-button").focus();
     } catch (e) {
       fail(_("ゲームを読み込めませんでした。接続を確かめて、ページを読み込み直してください。"),
@@ -492,7 +610,7 @@ const Page = (() => {
 
   return {
     start, present, yieldToBrowser, languages, loadSetting, saveSetting, messageBox,
-    endProgram, onSoundUnlock, textWidth, textHeight, textMask,
+    endProgram, onSoundUnlock, setCaption, showMuted, textWidth, textHeight, textInk, textMask,
     nextEvent: () => events.shift(),
     stageFile: null,
   };

@@ -13,6 +13,14 @@ mergeInto(LibraryManager.library, {
                  left, top, w, h);
   },
 
+  page_set_caption: function (caption) {
+    Page.setCaption(UTF8ToString(caption));
+  },
+
+  page_show_muted: function (muted) {
+    Page.showMuted(muted !== 0);
+  },
+
   page_yield__deps: ["$Asyncify"],
   page_yield: function (rest_ms) {
     return Asyncify.handleAsync(() => Page.yieldToBrowser(rest_ms));
@@ -33,9 +41,15 @@ mergeInto(LibraryManager.library, {
     return Page.textHeight(UTF8ToString(family), size);
   },
 
-  page_text_mask: function (family, size, text, mask, width, height) {
-    HEAPU8.set(Page.textMask(UTF8ToString(family), size, UTF8ToString(text), width, height),
-               mask);
+  page_text_ink: function (family, size, text, above, below) {
+    const ink = Page.textInk(UTF8ToString(family), size, UTF8ToString(text));
+    HEAP32[above >> 2] = ink.above;
+    HEAP32[below >> 2] = ink.below;
+  },
+
+  page_text_mask: function (family, size, text, mask, width, height, top) {
+    HEAPU8.set(Page.textMask(UTF8ToString(family), size, UTF8ToString(text), width, height,
+                             top), mask);
   },
 
   page_message_box__deps: ["$Asyncify"],
@@ -45,8 +59,12 @@ mergeInto(LibraryManager.library, {
     return Asyncify.handleAsync(() => Page.messageBox(c, t));
   },
 
+  page_end_program__deps: ["$Asyncify"],
   page_end_program: function (status) {
-    Page.endProgram(status);
+    return Asyncify.handleAsync(() => {
+      Page.endProgram(status);
+      return new Promise(() => {});
+    });
   },
 
   page_load_setting__deps: ["$copyOut"],

@@ -4,8 +4,6 @@
 
 #include "platform/web/page.h"
 
-#include <emscripten.h>
-
 #include <cstdio>
 #include <vector>
 
@@ -43,8 +41,8 @@ void end_program(int status) {
     std::fflush(stdout);
     std::fflush(stderr);
     page_end_program(status);
-    // Nothing runs after the end: the page offers to start again.
-    emscripten_force_exit(status);
+    // page_end_program never comes back: the page offers to start again.
+    __builtin_unreachable();
 }
 
 void at_program_end(void (*cleanup)()) {

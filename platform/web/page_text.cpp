@@ -2,6 +2,7 @@
 
 #include "platform/web/page.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -70,18 +71,33 @@ Color mixed(Color back, Color fore, int coverage) {
     return channel(16) | channel(8) | channel(0);
 }
 
-// Draws a line of text in fore over what the picture holds, its left edge at x, its top at y.
+// The rows of a line's ink beyond its line height, above and below.
+struct Ink {
+    int above = 0;
+    int below = 0;
+};
+
+Ink ink_of(const Font& font, const std::string& line) {
+    Ink ink;
+    page_text_ink(font.family.c_str(), font.size_px, line.c_str(), &ink.above, &ink.below);
+    return ink;
+}
+
+// Draws a line of text in fore over what the picture holds, its left edge at x and the top of
+// its line height at y, with the ink rows of beyond it.
 void draw_line(Picture& picture, const Font& font, const std::string& line, int x, int y,
-               Color fore) {
+               const Ink& beyond, Color fore) {
     const int w = text_width(font, line);
-    const int h = font_height(font);
+    const int h = beyond.above + font_height(font) + beyond.below;
     if (w <= 0 || h <= 0) return;
     std::vector<std::uint8_t> mask(static_cast<std::size_t>(w) * h);
-    page_text_mask(font.family.c_str(), font.size_px, line.c_str(), mask.data(), w, h);
-    for (int row = 0; row < h && y + row < picture.height(); ++row)
+    page_text_mask(font.family.c_str(), font.size_px, line.c_str(), mask.data(), w, h,
+                   beyond.above);
+    const int top = y - beyond.above;
+    for (int row = 0; row < h && top + row < picture.height(); ++row)
         for (int col = 0; col < w && x + col < picture.width(); ++col)
             if (const int a = mask[static_cast<std::size_t>(row) * w + col]; a > 0)
-                picture.at(x + col, y + row) = mixed(picture.at(x + col, y + row), fore, a);
+                picture.at(x + col, top + row) = mixed(picture.at(x + col, top + row), fore, a);
 }
 
 } // namespace
@@ -117,10 +133,20 @@ Picture render_text(const Font& font, const std::string& text, Color fore, Color
     if (wrap_width > 0) width = std::min(std::max(width, 1), wrap_width);
     const int line_height = font_height(font);
     if (width <= 0 || line_height <= 0) return {};
-    Picture picture(width, line_height * static_cast<int>(lines.size()), back);
+    // As SDL_ttf on the desktop: the picture grows to hold the ink that goes beyond the line
+    // height, and ink above it moves the lines down.
+    Ink beyond;
+    for (const std::string& line : lines) {
+        const Ink ink = ink_of(font, line);
+        beyond.above = std::max(beyond.above, ink.above);
+        beyond.below = std::max(beyond.below, ink.below);
+    }
+    Picture picture(
+        width, beyond.above + line_height * static_cast<int>(lines.size()) + beyond.below, back);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const int x = align == Align::center ? (width - text_width(font, lines[i])) / 2 : 0;
-        draw_line(picture, font, lines[i], x, static_cast<int>(i) * line_height, fore);
+        draw_line(picture, font, lines[i], x, beyond.above + static_cast<int>(i) * line_height,
+                  beyond, fore);
     }
     return picture;
 }

@@ -3,6 +3,7 @@
 #include "platform/web/page.h"
 #include "platform/web/page_turns.h"
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -19,11 +20,16 @@ class PageWindow : public NativeWindow {
     PageWindow(int width, int height) : width_(width), height_(height) {}
     ~PageWindow() override { hide(); }
 
-    void set_caption(const std::string&) override {}
+    // The tab bears the caption of the window shown last, as the desktop's taskbar would.
+    void set_caption(const std::string& caption) override {
+        caption_ = caption;
+        if (!shown.empty() && shown.back() == this) page_set_caption(caption_.c_str());
+    }
     void set_icon(const Picture&) override {}
     void show(bool) override {
         hide();
         shown.push_back(this);
+        if (!caption_.empty()) page_set_caption(caption_.c_str());
     }
     void hide() override { std::erase(shown, this); }
     // The page itself is the game's full screen (its button and F key).
@@ -59,6 +65,7 @@ class PageWindow : public NativeWindow {
     }
 
   private:
+    std::string caption_;
     int width_;
     int height_;
     Picture picture_;

@@ -1,16 +1,18 @@
 #!/usr/bin/python3
 """The game itself in headless Chromium, on the site that scripts/build-web.sh makes.
 
-    tests/web/game_test.py SOURCE_FOLDER SITE_FOLDER AUTOPLAY WORK_FOLDER
+    tests/web/game_test.py SOURCE_FOLDER SITE_FOLDER AUTOPLAY DESKTOP_TEXT WORK_FOLDER
 
 AUTOPLAY is the desktop build's lanzette-autoplay: the route it finds through stage 1 is
-played again in the page with the real mouse. The checks read the game's picture from the
+played again in the page with the real mouse. DESKTOP_TEXT (tests/web/desktop_text.cpp)
+draws a line as the desktop's labels do, to hold the title's lines against. The checks read the game's picture from the
 canvas, its state from the state probe (web/game_state_probe.cpp) and its sound commands
 from the media device's log. Screenshots go to WORK_FOLDER. Exits 0 when every check
 passed, 77 (skipped) without the packages of scripts/install-deps.sh web.
 """
 
 import base64
+import io
 import json
 import os
 import pathlib
@@ -25,6 +27,7 @@ try:
 
     sys.path.insert(0, str(pathlib.Path(__file__).parent))
     from harness import CHROMEDRIVER, Browser, served
+    from selenium.webdriver.common.by import By
 except ImportError as missing:
     print("skipped: " + str(missing))
     sys.exit(77)
@@ -50,6 +53,8 @@ ROW_HEIGHT = 30
 CLEAR_ROWS = (0, 150, WIDTH, 120)
 CLEAR_COLOUR = (0xE0, 0xE0, 0xE0)
 FACE, FACE_PX = "Lanzette Gothic", 20
+# The same face as the desktop finds it (IPAPGothic; the page serves it cut down and renamed).
+DESKTOP_FACE = "IPAPGothic"
 
 DIRECTIONS = {"up": 1, "right": 2, "down": 3, "left": 4}
 STEP = {1: (0, -1), 2: (1, 0), 3: (0, 1), 4: (-1, 0)}
@@ -136,13 +141,15 @@ for (let i = 0; i < bytes.length; i += 8192)
 return btoa(s);
 """
 
-# A line drawn by the page's own text functions, as the game's labels draw theirs: its width,
-# height, coverage mask in base64, and how much of its ink falls beyond its width.
+# A line drawn by the page's own text functions, as the game's labels draw theirs, with its
+# ink above and below the line height: its width, height, coverage mask in base64, and how
+# much of its ink falls beyond its width.
 DRAW_TEXT = """
 const [family, size, line] = arguments;
-const w = Page.textWidth(family, size, line), h = Page.textHeight(family, size);
-const mask = Page.textMask(family, size, line, w, h);
-const wider = Page.textMask(family, size, line, w + 64, h);
+const w = Page.textWidth(family, size, line), ink = Page.textInk(family, size, line);
+const h = ink.above + Page.textHeight(family, size) + ink.below;
+const mask = Page.textMask(family, size, line, w, h, ink.above);
+const wider = Page.textMask(family, size, line, w + 64, h, ink.above);
 let beyond = 0;
 for (let i = 0; i < wider.length; i++) if (i % (w + 64) >= w && wider[i]) ++beyond;
 let s = '';
@@ -171,9 +178,10 @@ class Game:
         self.phone = phone
         self.b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
 
-    def open(self):
+    def open(self, reload=True):
         """Loads the page and waits until its start button can be pressed."""
-        self.b.open(self.address + "/index.html" + self.query)
+        if reload:
+            self.b.open(self.address + "/index.html" + self.query)
         deadline = time.monotonic() + 60
         while not self.b.run("return !document.getElementById('start-button').disabled"):
             if time.monotonic() > deadline:
@@ -263,6 +271,33 @@ class Game:
         self.b.screenshot(path)
         print("      screenshot " + str(path))
 
+    def box(self, id):
+        """An element's box in the page: left, top, width, height; None while it is not
+        shown."""
+        return self.b.run("const e = document.getElementById(arguments[0]);"
+                          "if (e.hidden || !e.getClientRects().length) return null;"
+                          "const r = e.getBoundingClientRect();"
+                          "return [r.left, r.top, r.width, r.height];", id)
+
+    def controls_beside_the_picture(self, what):
+        """No button of the page's is over the picture."""
+        picture = self.box("screen")
+        over = [id for id in ("start-button", "stage-button", "full-screen-button",
+                              "muted-button", "turn-hint")
+                if overlapping(self.box(id), picture)]
+        check(picture is not None and over == [],
+              "%s: no control of the page's is over the picture (%s)" % (what, over))
+
+    def touch(self, x, y):
+        self.b.fingers({0: (x, y)})
+        self.b.fingers({})
+
+
+def overlapping(a, b):
+    """Whether two boxes (left, top, width, height) share any area; a missing one does not."""
+    return (a is not None and b is not None and a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and
+            a[1] < b[1] + b[3] and b[1] < a[1] + a[3])
+
 
 def differing(a, b):
     """How many pixels differ between two pictures of one size."""
@@ -308,10 +343,50 @@ def stage_route(autoplay, stage_file):
 
 # ---- The title ----
 
-def title_shows(game, title_picture, captions, language):
+def desktop_line(desktop_text, pixels, caption, colour):
+    """The caption as the desktop's label draws it, colour over black."""
+    out = subprocess.run([str(desktop_text), DESKTOP_FACE, "%g" % (pixels * 3 / 4),
+                          "%02X%02X%02X" % colour, caption],
+                         capture_output=True, check=True, timeout=60).stdout
+    return Image.open(io.BytesIO(out)).convert("RGB")
+
+
+def strong_ink_astray(a, b, y):
+    """The columns of row y where a has strong ink (over half its brightest) and b none
+    within a column: the two rasterisers shade the same ink a little differently."""
+    brightest = a.getextrema()[1]
+    return [x for x in range(a.width) if a.getpixel((x, y)) * 2 > brightest and
+            not any(b.getpixel((c, y)) for c in range(max(0, x - 1), min(b.width, x + 2)))]
+
+
+def bottom_rows_as_on_the_desktop(game, desktop_text, region, at, caption, colour, pixels,
+                                  language):
+    """The line's lowest rows of ink are the desktop's, where the line sits: the same lowest
+    row, and under the line height (descenders, a bracket's foot, a comma) ink in the same
+    rows and places."""
+    desktop = desktop_line(desktop_text, pixels, caption, colour).convert("L")
+    height = game.b.run("return Page.textHeight(arguments[0], arguments[1])", FACE, pixels)
+    x = at[0]
+    shown = region.crop((x, 0, x + desktop.width, ROW_HEIGHT)).convert("L")
+    def inked(picture):
+        return [y for y in range(picture.height)
+                if picture.crop((0, y, picture.width, y + 1)).getbbox()]
+    rows, desktop_rows = inked(shown), inked(desktop)
+    astray = [(y, strong_ink_astray(p, q, y)) for y in range(height, desktop.height)
+              for p, q in ((shown, desktop), (desktop, shown))]
+    astray = [(y, columns) for y, columns in astray if columns]
+    check(rows and desktop_rows and rows[-1] == desktop_rows[-1] and astray == [],
+          "%s: %r ends its ink on the desktop's row %d (the page's: %d), under its line"
+          " height %d as the desktop does (astray: %s)"
+          % (language, caption, desktop_rows[-1] if desktop_rows else -1,
+             rows[-1] if rows else -1, height, astray))
+
+
+def title_shows(game, title_picture, captions, language, desktop_text):
     """Waits for the title and checks its picture, pixel for pixel, where the layout puts
     it, and each line of text as the page's text functions draw the caption, whole, where the
-    layout puts it; returns the region of the first line."""
+    layout puts it, its lowest rows as the desktop draws them; returns the region of the
+    first line."""
     game.must("s.stage === 1 && s.slide === 1 && !s.live && s.bgm_playing", "the title")
     x, y = TITLE_PICTURE_AT
     deadline = time.monotonic() + 10
@@ -325,10 +400,13 @@ def title_shows(game, title_picture, captions, language):
     for (_, top, colour, pixels, left), caption in zip(TITLE_LINES, captions):
         text, beyond = game.drawn_text(FACE, pixels, caption, colour)
         at = (left if left is not None else round((WIDTH - text.width) / 2), 0)
-        shown = shows_text(game.canvas(0, top, WIDTH, ROW_HEIGHT), text)
+        region = game.canvas(0, top, WIDTH, ROW_HEIGHT)
+        shown = shows_text(region, text)
         check(shown == at and beyond == 0, "%s: the title line at the top %d is %r at %s, whole"
               " (shown at %s; %d pixels of ink cut off)" % (language, top, caption, at[0], shown,
                                                            beyond))
+        bottom_rows_as_on_the_desktop(game, desktop_text, region, at, caption, colour, pixels,
+                                      language)
     return game.canvas(0, TITLE_LINES[0][1], WIDTH, ROW_HEIGHT)
 
 
@@ -466,15 +544,34 @@ def no_errors(game):
     check(game.b.errors == [], "no errors in the console: %s" % game.b.errors)
 
 
-def desktop(address, route, work, title_picture, english, titles):
+def wait_text_in_sight(game, work):
+    """Opens the page and looks while the game measures its pace: its wait window's red text
+    must stay in sight of the first screen's button. Returns once the button can be
+    pressed."""
+    game.b.open(game.address + "/index.html" + game.query)
+    deadline = time.monotonic() + 60
+    while (game.b.run("return document.getElementById('screen').width") != 300 and
+           time.monotonic() < deadline):
+        time.sleep(0.02)
+    picture, button = game.box("screen"), game.box("start-button")
+    game.screenshot(work / "desktop-wait.png")
+    check(picture is not None and picture[2] == 300 * 2 and button is not None and
+          not overlapping(picture, button),
+          "the start button %s is beside the wait window's picture %s" % (button, picture))
+    game.open(reload=False)
+
+
+def desktop(address, route, work, title_picture, english, desktop_text, titles):
     """A 1920 x 1080 page in English: the title, stage 1 played to its clear screen, and the
     music on the way."""
     with Browser(size=(1920, 1080)) as b:
         game = Game(b, address, "?lang=en")
-        game.open()
+        wait_text_in_sight(game, work)
         game.start()
-        titles["en"] = title_shows(game, title_picture, english, "?lang=en")
+        titles["en"] = title_shows(game, title_picture, english, "?lang=en", desktop_text)
         game.screenshot(work / "desktop-title.png")
+        check(b.run("return document.title") == "Lanzette",
+              "the tab bears the game window's caption: %r" % b.run("return document.title"))
         first_stage(game, route, work)
         started = time.monotonic()
         play_route(game, route)
@@ -503,22 +600,57 @@ def tap(game, route):
           "a tap steps one cell, then turns a quarter (%s)" % tapped)
 
 
-def phone(address, work, title_picture, titles, route):
-    """A phone in Japanese: a tap starts, a tap on the title starts the stage, a tap on the
-    board steps once."""
+def phone(address, work, title_picture, desktop_text, titles, route):
+    """A phone held upright, in Japanese: the board takes the page's width, the page's
+    controls and its hint to turn the phone stay off it, the first tap starts, and a tap on
+    the title starts the stage, and a tap on the board steps once."""
     with Browser(phone=True) as b:
         game = Game(b, address, "?lang=ja", phone=True)
         game.open()
+        hint = b.run("const h = document.getElementById('turn-hint');"
+                     "return h.hidden ? null : h.textContent;")
+        check(hint == "端末を横にすると、盤面が大きくなります。",
+              "upright, the page says once that turned the board is larger: %r" % hint)
+        game.controls_beside_the_picture("upright, before the start")
         game.start()
+        check(b.run("return document.getElementById('turn-hint').hidden"),
+              "the first touch takes the hint away")
         titles["ja"] = title_shows(game, title_picture, [line[0] for line in TITLE_LINES],
-                                   "?lang=ja")
+                                   "?lang=ja", desktop_text)
         game.screenshot(work / "phone-title.png")
-        b.fingers({0: game.page_point(WIDTH // 2, HEIGHT // 2)})
-        b.fingers({})
+        width = game.box("screen")[2]
+        check(width >= 0.9 * 390, "upright, the board is %.1f of 390 pixels wide" % width)
+        game.controls_beside_the_picture("upright")
+        game.touch(*game.page_point(WIDTH // 2, HEIGHT // 2))
         s = game.must("s.stage === 1 && s.live", "stage 1 after a tap")
         check(s["spears"] == 3, "a tap on the title starts stage 1 on a phone")
         stage_screenshot(game, work / "phone-stage1.png")
         tap(game, route)
+        no_errors(game)
+
+
+def phone_turned(address, work):
+    """The phone turned: the board takes the page's height, the controls stand beside it,
+    and a touch plays."""
+    with Browser(size=(844, 390)) as b:
+        b.cdp("Emulation.setDeviceMetricsOverride",
+              {"width": 844, "height": 390, "deviceScaleFactor": 3, "mobile": True})
+        b.cdp("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+        game = Game(b, address, "?lang=en", phone=True)
+        game.open()
+        check(b.run("return matchMedia('(pointer: coarse)').matches"), "a touch screen")
+        check(b.run("return document.getElementById('turn-hint').hidden"),
+              "turned, the page has no hint to turn it")
+        game.start()
+        game.must("s.stage === 1 && s.slide === 1 && !s.live", "the title")
+        time.sleep(0.5)
+        game.screenshot(work / "phone-turned-title.png")
+        height = game.box("screen")[3]
+        check(height >= 0.9 * 390, "turned, the board is %.1f of 390 pixels high" % height)
+        game.controls_beside_the_picture("turned")
+        game.touch(*game.page_point(WIDTH // 2, HEIGHT // 2))
+        s = game.must("s.stage === 1 && s.live", "stage 1 after a touch")
+        check(s["spears"] == 3, "a touch on the title starts stage 1 on a turned phone")
         no_errors(game)
 
 
@@ -528,6 +660,11 @@ def mute(address):
     def sound(b):
         return b.run("return [lanzetteSound.muted, localStorage.getItem('lanzette.mute'),"
                      " lanzetteSound.output && lanzetteSound.output.gain.value]")
+
+    def sign(game):
+        """The page's sign of mute: shown, in the controls, off the picture."""
+        box = game.box("muted-button")
+        return box is not None and box[2] > 0 and not overlapping(box, game.box("screen"))
 
     def press_m(b, expected):
         b.key("keyDown", "m", "KeyM", 77)
@@ -542,27 +679,78 @@ def mute(address):
         game.open()
         game.start()
         game.must("s.stage === 1 && s.bgm_playing", "the title")
-        check(sound(b) == [False, None, 1], "the game starts with sound: %s" % sound(b))
+        check(sound(b) == [False, None, 1] and not sign(game),
+              "the game starts with sound, no sign of mute: %s" % sound(b))
         now = press_m(b, [True, "1", 0])
         check(now == [True, "1", 0], "M mutes, and the setting is kept: %s" % now)
+        check(sign(game), "M shows the sign of mute beside the picture")
         game.open()
         game.must("s.stage === 1 && s.bgm_playing", "the title after a reload")
         before_start = sound(b)[0]
         game.start()
         check(before_start and sound(b) == [True, "1", 0],
               "after a reload the game starts muted: %s" % sound(b))
+        check(sign(game), "after a reload the sign of mute shows")
         now = press_m(b, [False, "0", 1])
         check(now == [False, "0", 1], "M again sounds: %s" % now)
+        check(not sign(game), "M again takes the sign away")
         no_errors(game)
 
 
+# Stage files that the game refuses, chosen in the page, and what its message must say:
+# what to do in the page, never a desktop command or a package.
+PAGE_ADVICE = "Choose another stage file with the “Stage file…” button."
+REFUSED_FILES = [
+    ("no starts.dat", b"XYZ\r\n", "Stages 1, 2, 3, 4, 5, 6 have no start"),
+    ("empty.dat", b"", "The stage file /chosen/empty.dat is empty."),
+]
+
+
+def refused(address, work):
+    """Each refused stage file is told in the page's words; after OK the game ends, the page
+    says so away from the game's picture, and nothing is left uncaught in the console."""
+    for name, data, fault in REFUSED_FILES:
+        with Browser() as b:
+            game = Game(b, address, "?lang=en")
+            game.open()
+            (work / name).write_bytes(data)
+            b.driver.find_element(By.ID, "stage-chooser").send_keys(str(work / name))
+            deadline = time.monotonic() + 60
+            while not b.run("return document.getElementById('message').open"):
+                if time.monotonic() > deadline:
+                    raise AssertionError("no message about %s; the console had:\n%s"
+                                         % (name, "\n".join(b.console())))
+                time.sleep(0.1)
+            text = b.run("return document.getElementById('message-text').textContent")
+            check(fault in text and text.endswith(PAGE_ADVICE) and
+                  not re.search(r"stagecheck|lanzette-tools|package", text),
+                  "%s: the message says %r and what to do in the page: %r" % (name, fault, text))
+            game.screenshot(work / ("refused-%s.png" % name.replace(" ", "-")))
+            b.run("document.querySelector('#message button').click()")
+            deadline = time.monotonic() + 10
+            while b.run("return document.getElementById('ended').hidden"):
+                if time.monotonic() > deadline:
+                    raise AssertionError("the game did not end after OK on %s" % name)
+                time.sleep(0.1)
+            time.sleep(0.5)
+            game.screenshot(work / ("ended-%s.png" % name.replace(" ", "-")))
+            picture = b.run("return getComputedStyle(document.getElementById('screen')).display")
+            check(picture == "none" and game.box("start-button") is None,
+                  "%s: the page's end is told with the game's picture and the start button"
+                  " gone (%s)" % (name, picture))
+            uncaught = [line for line in b.console() if re.search("Uncaught|ExitStatus", line)]
+            check(uncaught == [] and "The game ended with status 1." in b.console(),
+                  "%s: the game ends with status 1, nothing uncaught: %s" % (name, uncaught))
+
+
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         raise SystemExit(__doc__)
     if not shutil.which("em++") or not os.access(CHROMEDRIVER, os.X_OK):
         print("skipped: needs em++ and chromedriver (scripts/install-deps.sh web)")
         sys.exit(77)
-    source, site, autoplay, work = (pathlib.Path(a).resolve() for a in sys.argv[1:])
+    source, site, autoplay, desktop_text, work = (pathlib.Path(a).resolve()
+                                                  for a in sys.argv[1:])
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     started = time.monotonic()
@@ -575,9 +763,12 @@ def main():
         raise SystemExit("po/en.po translates not every line of the title")
     titles = {}
     with served(site) as address:
-        for part in (lambda: desktop(address, route, work, title_picture, english, titles),
-                     lambda: phone(address, work, title_picture, titles, route),
-                     lambda: mute(address)):
+        for part in (lambda: desktop(address, route, work, title_picture, english,
+                                     desktop_text, titles),
+                     lambda: phone(address, work, title_picture, desktop_text, titles, route),
+                     lambda: phone_turned(address, work),
+                     lambda: mute(address),
+                     lambda: refused(address, work)):
             try:
                 part()
             except AssertionError as error:

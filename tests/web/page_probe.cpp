@@ -29,7 +29,7 @@ void draw_text(const char* family, double size, const char* text, int left, int 
     int w = page_text_width(family, size, text);
     int h = page_text_height(family, size);
     std::vector<uint8_t> mask(w * h);
-    page_text_mask(family, size, text, mask.data(), w, h);
+    page_text_mask(family, size, text, mask.data(), w, h, 0);
     int first = -1;
     int last = -1;
     for (int y = 0; y < h; ++y)

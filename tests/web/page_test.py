@@ -51,7 +51,7 @@ def build(source, site):
     subprocess.run(["em++", "-std=c++20", "-O2", "-Wall", "-Wextra", "-Werror",
                     "-I" + str(source), str(source / "tests/web/page_probe.cpp"),
                     "-o", str(site / "lanzette.js"), "-sASYNCIFY",
-                    "-sASYNCIFY_IMPORTS=page_yield,page_message_box",
+                    "-sASYNCIFY_IMPORTS=page_yield,page_message_box,page_end_program",
                     "--js-library", str(source / "platform/web/page_library.js")],
                    check=True, env={**os.environ, "NODE_PATH": "/usr/share/nodejs"})
 
@@ -84,9 +84,19 @@ def start(browser, address, query=""):
     check(ready is not None, "the probe starts " + (query or "without a query"))
 
 
+def element_box(browser, id):
+    return browser.run("const r = document.getElementById(arguments[0]).getBoundingClientRect();"
+                       "return [r.left, r.top, r.width, r.height];", id)
+
+
 def canvas_box(browser):
-    return browser.run("const r = document.getElementById('screen').getBoundingClientRect();"
-                       "return [r.left, r.top, r.width, r.height];")
+    return element_box(browser, "screen")
+
+
+def overlapping(a, b):
+    """Whether two boxes (left, top, width, height) share any area."""
+    return (a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and
+            b[1] < a[1] + a[3])
 
 
 def click_start(browser):
@@ -122,11 +132,14 @@ def desktop(address, work):
               "a click on the first screen is no press of the game's")
         click_start(b)
 
-        # At 1280 x 800 the picture fits once, in the middle.
-        check(canvas_box(b) == [320, 144, 640, 512], "the picture at scale 1 in the middle")
+        # At 1280 x 800 the whole scale 1 would leave 288 of 800 rows empty, more than a fifth:
+        # the picture takes the page's height, in the middle, clear of the controls' strip.
+        box = canvas_box(b)
+        check(box == [140, 0, 1000, 800], "the picture at 1000 x 800 in the middle: %s" % box)
+        check(not overlapping(box, element_box(b, "controls")), "the controls are beside it")
         since = len(b.console())
-        b.mouse("mousePressed", 320 + 300, 144 + 260)
-        b.mouse("mouseReleased", 320 + 300, 144 + 260)
+        b.mouse("mousePressed", 140 + 300.5 * 1.5625, 260.5 * 1.5625)
+        b.mouse("mouseReleased", 140 + 300.5 * 1.5625, 260.5 * 1.5625)
         b.mouse("mousePressed", 10, 10, button="middle")
         b.mouse("mouseReleased", 10, 10, button="middle")
         b.key("keyDown", " ", "Space", 32)
@@ -191,8 +204,10 @@ def desktop(address, work):
         ended = wait_for(b, r"^The game ended with status 0\.", since)
         check(ended is not None and b.run(
             "return [document.getElementById('ended').hidden,"
-            " document.getElementById('ended-text').textContent]") == [
-                False, "The game has ended."], "the end of the program is told in the page")
+            " document.getElementById('ended-text').textContent,"
+            " getComputedStyle(document.getElementById('screen')).display]") == [
+                False, "The game has ended.", "none"],
+              "the end of the program is told in the page, the picture gone from under it")
         b.screenshot(work / "desktop-ended.png")
         since = len(b.console())
         b.run("document.getElementById('ended-button').click()")
@@ -250,18 +265,19 @@ def phone(address, work):
         b.fingers({})
         check(wait_for(b, r"^probe sound unlocked", since) is not None, "a tap starts")
 
-        # 390 CSS pixels are 1170 device pixels: one whole scale, 640 device pixels wide.
+        # On a touch screen the picture takes the page's width: 1170 device pixels.
         left, top, width, height = canvas_box(b)
-        check(abs(width - 640 / 3) < 0.01, "scale 1 in device pixels on the phone")
+        check([width, height] == [390, 312], "the whole width on the phone: %s" % [width, height])
         since = len(b.console())
-        first = (left + 100.5 / 3, top + 50.5 / 3)  # picture pixel (100, 50)
+        scale = width / 640
+        first = (left + 100.5 * scale, top + 50.5 * scale)  # picture pixel (100, 50)
         b.fingers({0: first})
         b.fingers({0: first, 1: (left + 10, top + 10)})
         b.fingers({1: (left + 10, top + 10)})
         time.sleep(0.5)
         one_held = probe_lines(b, since)
         b.fingers({})
-        b.fingers({0: (20, 800)})
+        b.fingers({0: (20, top + height + 20)})
         b.fingers({})
         time.sleep(0.5)
         check(one_held == ["probe press 16 100 50"] and probe_lines(b, since) == [
