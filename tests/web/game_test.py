@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""The game itself in headless Chromium, on the site that scripts/build-web.sh makes.
+"""The game itself in a headless browser, on the site that scripts/build-web.sh makes.
 
-    tests/web/game_test.py SOURCE_FOLDER SITE_FOLDER AUTOPLAY WORK_FOLDER
+    tests/web/game_test.py SOURCE_FOLDER SITE_FOLDER AUTOPLAY WORK_FOLDER ENGINE
+
+ENGINE is chromium, firefox or webkit (harness.ENGINES); SESSIONS says what runs in each.
 
 AUTOPLAY is the desktop build's lanzette-autoplay: the route it finds through stage 1 is
 played again in the page with the real mouse. The checks read the game's picture from the
@@ -12,7 +14,6 @@ passed, 77 (skipped) without the packages of scripts/install-deps.sh web.
 
 import base64
 import json
-import os
 import pathlib
 import re
 import shutil
@@ -24,7 +25,7 @@ try:
     from PIL import Image, ImageChops
 
     sys.path.insert(0, str(pathlib.Path(__file__).parent))
-    from harness import CHROMEDRIVER, Browser, served
+    from harness import Browser, engine_missing, open_browser, served
 except ImportError as missing:
     print("skipped: " + str(missing))
     sys.exit(77)
@@ -169,7 +170,7 @@ class Game:
         self.address = address
         self.query = query
         self.phone = phone
-        self.b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        self.b.preload(WATCH)
 
     def open(self):
         """Loads the page and waits until its start button can be pressed."""
@@ -195,12 +196,7 @@ class Game:
 
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page, once its promise settles."""
-        result = self.b.cdp("Runtime.evaluate", {"expression": expression, "awaitPromise": True,
-                                                 "returnByValue": True})
-        if "exceptionDetails" in result:
-            raise AssertionError("the test's script failed in the page: %s"
-                                 % result["exceptionDetails"])
-        return result["result"].get("value")
+        return self.b.evaluate(expression)
 
     def state(self):
         return self.evaluate("gameTest.state()")
@@ -389,9 +385,12 @@ def play_route(game, route):
         if cells == 1 and not couple:
             # One cell is a click: a release that is not yet queued when the press is taken
             # comes after the next tick, which the press's step outlasts.
+            # The program may not have run on yet when the test first looks (WebKit's
+            # driver can look before it): the step is over once the arrow has left its cell.
             game.release()
             game.go()
-            after = game.must("!s.advancing", what, 10)
+            after = game.must("!s.live || (!s.advancing && (s.x !== a[0] || s.y !== a[1]))",
+                              what, 10, x, y)
             if (after["x"], after["y"]) != (x + dx, y + dy) or not after["live"]:
                 raise AssertionError("%s ended elsewhere: %s" % (what, after))
             continue
@@ -466,10 +465,10 @@ def no_errors(game):
     check(game.b.errors == [], "no errors in the console: %s" % game.b.errors)
 
 
-def desktop(address, route, work, title_picture, english, titles):
+def desktop(engine, address, route, work, title_picture, english, titles):
     """A 1920 x 1080 page in English: the title, stage 1 played to its clear screen, and the
     music on the way."""
-    with Browser(size=(1920, 1080)) as b:
+    with open_browser(engine, size=(1920, 1080)) as b:
         game = Game(b, address, "?lang=en")
         game.open()
         game.start()
@@ -501,7 +500,7 @@ def phone(address, work, title_picture, titles):
         no_errors(game)
 
 
-def mute(address):
+def mute(engine, address):
     """M mutes and the page keeps it: the game starts muted after a reload; M again
     sounds."""
     def sound(b):
@@ -516,7 +515,7 @@ def mute(address):
             time.sleep(0.05)
         return sound(b)
 
-    with Browser() as b:
+    with open_browser(engine) as b:
         game = Game(b, address)
         game.open()
         game.start()
@@ -535,13 +534,21 @@ def mute(address):
         no_errors(game)
 
 
+# The sessions each engine runs. The phone is Chromium's emulation of one, through its own
+# protocol, which the other engines' drivers do not offer.
+SESSIONS = {"chromium": ("desktop", "phone", "mute"), "firefox": ("desktop", "mute"),
+            "webkit": ("desktop", "mute")}
+
+
 def main():
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6 or sys.argv[5] not in SESSIONS:
         raise SystemExit(__doc__)
-    if not shutil.which("em++") or not os.access(CHROMEDRIVER, os.X_OK):
-        print("skipped: needs em++ and chromedriver (scripts/install-deps.sh web)")
+    engine = sys.argv[5]
+    missing = engine_missing(engine) or (None if shutil.which("em++") else "em++")
+    if missing:
+        print("skipped: %s is missing (scripts/install-deps.sh web)" % missing)
         sys.exit(77)
-    source, site, autoplay, work = (pathlib.Path(a).resolve() for a in sys.argv[1:])
+    source, site, autoplay, work = (pathlib.Path(a).resolve() for a in sys.argv[1:5])
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     started = time.monotonic()
@@ -554,11 +561,15 @@ def main():
         raise SystemExit("po/en.po translates not every line of the title")
     titles = {}
     with served(site) as address:
-        for part in (lambda: desktop(address, route, work, title_picture, english, titles),
-                     lambda: phone(address, work, title_picture, titles),
-                     lambda: mute(address)):
+        sessions = {
+            "desktop": lambda: desktop(engine, address, route, work, title_picture, english,
+                                       titles),
+            "phone": lambda: phone(address, work, title_picture, titles),
+            "mute": lambda: mute(engine, address),
+        }
+        for session in SESSIONS[engine]:
             try:
-                part()
+                sessions[session]()
             except AssertionError as error:
                 check(False, str(error))
     if len(titles) == 2:
