@@ -18,8 +18,6 @@ WEBKIT_DRIVER = "/usr/bin/WebKitWebDriver"
 MINI_BROWSER = "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser"
 XVFB = "/usr/bin/Xvfb"
 PROGRAMS = (WEBKIT_DRIVER, MINI_BROWSER, XVFB)
-# Sound starts only on a gesture, as in Safari.
-BROWSER_ARGUMENTS = ("--automation", "--media-playback-requires-user-gesture=true")
 
 # Keeps the page's console lines and uncaught errors until the test takes them. The lines go
 # to this page's own list: "window" in a page being left already names the next one.
@@ -55,8 +53,7 @@ class WebKit(Driven):
         try:
             options = Options()
             options.binary_location = MINI_BROWSER
-            for argument in BROWSER_ARGUMENTS:
-                options.add_argument(argument)
+            options.add_argument("--automation")
             self.service = Service(WEBKIT_DRIVER, log_path=os.devnull,
                                    env={**os.environ, "DISPLAY": display})
             self.service.start()
