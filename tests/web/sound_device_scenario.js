@@ -1,4 +1,4 @@
-// Drives the web media device through the sound channel's commands in headless Chromium and
+// Drives the web media device through the sound channel's commands in a headless browser and
 // listens to what comes out. tests/web/sound_device_test.py loads the page, clicks it when
 // testState is 'gesture', and reads testFailures and testNotes when testState is 'done'.
 'use strict';
