@@ -307,7 +307,9 @@ def stage_route(autoplay, stage_file):
 def title_shows(game, title_picture, captions, language):
     """Waits for the title and checks its picture, pixel for pixel, where the layout puts
     it, and each line of text as the page's text functions draw the caption, whole, where the
-    layout puts it; returns the region of the first line."""
+    layout puts it; returns the region of the first line. The engines rasterise the page's web
+    fonts differently, so a line is matched, with no pixel of tolerance, against its caption
+    as this engine draws it."""
     game.must("s.stage === 1 && s.slide === 1 && !s.live && s.bgm_playing", "the title")
     x, y = TITLE_PICTURE_AT
     deadline = time.monotonic() + 10
@@ -384,9 +386,9 @@ def play_route(game, route):
         game.press()
         if cells == 1 and not couple:
             # One cell is a click: a release that is not yet queued when the press is taken
-            # comes after the next tick, which the press's step outlasts.
-            # The program may not have run on yet when the test first looks (WebKit's
-            # driver can look before it): the step is over once the arrow has left its cell.
+            # comes after the next tick, which the press's step outlasts. The step is over
+            # once the arrow has left its cell and stands: WebKit's driver can look before
+            # the program has run on at all.
             game.release()
             game.go()
             after = game.must("!s.live || (!s.advancing && (s.x !== a[0] || s.y !== a[1]))",
