@@ -16,9 +16,12 @@ for wanted in "$@"; do
     web)
         # The music is rendered through FluidR3 (MIT licence) and encoded as Opus;
         # fonttools with brotli cuts the web fonts down to the game's characters, as WOFF2;
-        # the browser tests read their screenshots with PIL.
+        # the browser tests read their screenshots with PIL. They run the game in Chromium,
+        # in Firefox ESR (spoken to over its own WebDriver BiDi socket, as Debian has no
+        # geckodriver) and in WebKitGTK's MiniBrowser on an Xvfb display.
         packages+=(emscripten fluid-soundfont-gm opus-tools chromium chromium-driver
-                   python3-selenium python3-fonttools python3-brotli python3-pil) ;;
+                   python3-selenium python3-fonttools python3-brotli python3-pil
+                   firefox-esr python3-websocket webkit2gtk-driver xvfb) ;;
     *)
         echo "usage: $0 [test] [web]" >&2
         exit 2 ;;

@@ -1,7 +1,9 @@
 #!/usr/bin/python3
-"""The game itself in headless Chromium, on the site that scripts/build-web.sh makes.
+"""The game itself in a headless browser, on the site that scripts/build-web.sh makes.
 
-    tests/web/game_test.py SOURCE_FOLDER SITE_FOLDER AUTOPLAY DESKTOP_TEXT WORK_FOLDER
+    tests/web/game_test.py SOURCE_FOLDER SITE_FOLDER AUTOPLAY DESKTOP_TEXT WORK_FOLDER ENGINE
+
+ENGINE is chromium, firefox or webkit (harness.ENGINES); SESSIONS says what runs in each.
 
 AUTOPLAY is the desktop build's lanzette-autoplay: the route it finds through stage 1 is
 played again in the page with the real mouse. DESKTOP_TEXT (tests/web/desktop_text.cpp)
@@ -14,7 +16,6 @@ passed, 77 (skipped) without the packages of scripts/install-deps.sh web.
 import base64
 import io
 import json
-import os
 import pathlib
 import re
 import shutil
@@ -26,7 +27,7 @@ try:
     from PIL import Image, ImageChops
 
     sys.path.insert(0, str(pathlib.Path(__file__).parent))
-    from harness import CHROMEDRIVER, Browser, served
+    from harness import Browser, engine_missing, open_browser, served
     from selenium.webdriver.common.by import By
 except ImportError as missing:
     print("skipped: " + str(missing))
@@ -176,7 +177,7 @@ class Game:
         self.address = address
         self.query = query
         self.phone = phone
-        self.b.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": WATCH})
+        self.b.preload(WATCH)
 
     def open(self, reload=True):
         """Loads the page and waits until its start button can be pressed."""
@@ -203,12 +204,7 @@ class Game:
 
     def evaluate(self, expression):
         """The value of a JavaScript expression in the page, once its promise settles."""
-        result = self.b.cdp("Runtime.evaluate", {"expression": expression, "awaitPromise": True,
-                                                 "returnByValue": True})
-        if "exceptionDetails" in result:
-            raise AssertionError("the test's script failed in the page: %s"
-                                 % result["exceptionDetails"])
-        return result["result"].get("value")
+        return self.b.evaluate(expression)
 
     def state(self):
         return self.evaluate("gameTest.state()")
@@ -386,7 +382,8 @@ def title_shows(game, title_picture, captions, language, desktop_text):
     """Waits for the title and checks its picture, pixel for pixel, where the layout puts
     it, and each line of text as the page's text functions draw the caption, whole, where the
     layout puts it, its lowest rows as the desktop draws them; returns the region of the
-    first line."""
+    first line. The engines rasterise the page's web fonts differently, so a line is matched,
+    with no pixel of tolerance, against its caption as this engine draws it."""
     game.must("s.stage === 1 && s.slide === 1 && !s.live && s.bgm_playing", "the title")
     x, y = TITLE_PICTURE_AT
     deadline = time.monotonic() + 10
@@ -466,10 +463,13 @@ def play_route(game, route):
         game.press()
         if cells == 1 and not couple:
             # One cell is a click: a release that is not yet queued when the press is taken
-            # comes after the next tick, which the press's step outlasts.
+            # comes after the next tick, which the press's step outlasts. The step is over
+            # once the arrow has left its cell and stands: WebKit's driver can look before
+            # the program has run on at all.
             game.release()
             game.go()
-            after = game.must("!s.advancing", what, 10)
+            after = game.must("!s.live || (!s.advancing && (s.x !== a[0] || s.y !== a[1]))",
+                              what, 10, x, y)
             if (after["x"], after["y"]) != (x + dx, y + dy) or not after["live"]:
                 raise AssertionError("%s ended elsewhere: %s" % (what, after))
             continue
@@ -561,10 +561,10 @@ def wait_text_in_sight(game, work):
     game.open(reload=False)
 
 
-def desktop(address, route, work, title_picture, english, desktop_text, titles):
+def desktop(engine, address, route, work, title_picture, english, desktop_text, titles):
     """A 1920 x 1080 page in English: the title, stage 1 played to its clear screen, and the
     music on the way."""
-    with Browser(size=(1920, 1080)) as b:
+    with open_browser(engine, size=(1920, 1080)) as b:
         game = Game(b, address, "?lang=en")
         wait_text_in_sight(game, work)
         game.start()
@@ -654,7 +654,7 @@ def phone_turned(address, work):
         no_errors(game)
 
 
-def mute(address):
+def mute(engine, address):
     """M mutes and the page keeps it: the game starts muted after a reload; M again
     sounds."""
     def sound(b):
@@ -674,7 +674,7 @@ def mute(address):
             time.sleep(0.05)
         return sound(b)
 
-    with Browser() as b:
+    with open_browser(engine) as b:
         game = Game(b, address)
         game.open()
         game.start()
@@ -743,14 +743,22 @@ def refused(address, work):
                   "%s: the game ends with status 1, nothing uncaught: %s" % (name, uncaught))
 
 
+# The sessions each engine runs. The phones are Chromium's emulation of one, through its own
+# protocol, which the other engines' drivers do not offer; so is the file chooser's input.
+SESSIONS = {"chromium": ("desktop", "phone", "phone_turned", "mute", "refused"),
+            "firefox": ("desktop", "mute"), "webkit": ("desktop", "mute")}
+
+
 def main():
-    if len(sys.argv) != 6:
+    if len(sys.argv) != 7 or sys.argv[6] not in SESSIONS:
         raise SystemExit(__doc__)
-    if not shutil.which("em++") or not os.access(CHROMEDRIVER, os.X_OK):
-        print("skipped: needs em++ and chromedriver (scripts/install-deps.sh web)")
+    engine = sys.argv[6]
+    missing = engine_missing(engine) or (None if shutil.which("em++") else "em++")
+    if missing:
+        print("skipped: %s is missing (scripts/install-deps.sh web)" % missing)
         sys.exit(77)
     source, site, autoplay, desktop_text, work = (pathlib.Path(a).resolve()
-                                                  for a in sys.argv[1:])
+                                                  for a in sys.argv[1:6])
     shutil.rmtree(work, ignore_errors=True)
     work.mkdir(parents=True)
     started = time.monotonic()
@@ -763,14 +771,17 @@ def main():
         raise SystemExit("po/en.po translates not every line of the title")
     titles = {}
     with served(site) as address:
-        for part in (lambda: desktop(address, route, work, title_picture, english,
-                                     desktop_text, titles),
-                     lambda: phone(address, work, title_picture, desktop_text, titles, route),
-                     lambda: phone_turned(address, work),
-                     lambda: mute(address),
-                     lambda: refused(address, work)):
+        sessions = {
+            "desktop": lambda: desktop(engine, address, route, work, title_picture, english,
+                                       desktop_text, titles),
+            "phone": lambda: phone(address, work, title_picture, desktop_text, titles, route),
+            "phone_turned": lambda: phone_turned(address, work),
+            "mute": lambda: mute(engine, address),
+            "refused": lambda: refused(address, work),
+        }
+        for session in SESSIONS[engine]:
             try:
-                part()
+                sessions[session]()
             except AssertionError as error:
                 check(False, str(error))
     if len(titles) == 2:

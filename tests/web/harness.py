@@ -6,13 +6,18 @@
         browser.touch_start(100, 200)
         browser.screenshot("phone.png")
 
+open_browser(engine) gives the same hand on a desktop page in Firefox ESR (firefox.py) or
+WebKitGTK (webkit.py): open, run, evaluate, preload, console, screenshot, mouse and key.
+
 Run with Debian's /usr/bin/python3 (python3-selenium), not another Python on PATH.
 """
 
 import contextlib
 import functools
 import http.server
+import importlib
 import json
+import os
 import re
 import threading
 import time
@@ -27,6 +32,13 @@ CHROMEDRIVER = "/usr/bin/chromedriver"
 PHONE = {"width": 390, "height": 844, "pixelRatio": 3.0, "touch": True, "mobile": True}
 PHONE_AGENT = ("Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 "
                "(KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36")
+
+# What Chromium runs on; each engine's module names its own.
+PROGRAMS = (CHROMIUM, CHROMEDRIVER)
+ENGINES = {"chromium": "harness", "firefox": "firefox", "webkit": "webkit"}
+# WebDriver's buttons, and its code points for the keys that are no character.
+BUTTONS = {"left": 0, "middle": 1, "right": 2, "back": 3, "forward": 4}
+KEYS = {"Enter": "\ue007", "Escape": "\ue00c", "Tab": "\ue004", "Control": "\ue009"}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -83,7 +95,32 @@ def console_text(entry):
     return rest
 
 
-class Browser:
+class Driven:
+    """What every engine's browser shares: a with block, and waiting for the console."""
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.quit()
+
+    def wait_for_console(self, pattern, timeout=30, since=0):
+        """The first console line after the first since lines that matches pattern; fails
+        after timeout seconds."""
+        regex = re.compile(pattern)
+        deadline = time.monotonic() + timeout
+        while True:
+            for line in self.console()[since:]:
+                match = regex.search(line)
+                if match:
+                    return match
+            if time.monotonic() > deadline:
+                raise AssertionError("no console line matched %r in %d s; the console had:\n%s"
+                                     % (pattern, timeout, "\n".join(self.log)))
+            time.sleep(0.05)
+
+
+class Browser(Driven):
     """A headless Chromium: a desktop window of size, or a phone (390 x 844, touch)."""
 
     def __init__(self, phone=False, size=(1280, 800), arguments=()):
@@ -106,10 +143,7 @@ class Browser:
         self.errors = []  # the console's errors among them
         self.touching = {}
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *exception):
+    def quit(self):
         self.driver.quit()
 
     def cdp(self, command, parameters=None):
@@ -122,6 +156,19 @@ class Browser:
         """Runs JavaScript in the page; its return value comes back."""
         return self.driver.execute_script(script, *arguments)
 
+    def evaluate(self, expression):
+        """The value of a JavaScript expression in the page, once its promise settles."""
+        result = self.cdp("Runtime.evaluate", {"expression": expression, "awaitPromise": True,
+                                               "returnByValue": True})
+        if "exceptionDetails" in result:
+            raise AssertionError("the test's script failed in the page: %s"
+                                 % result["exceptionDetails"])
+        return result["result"].get("value")
+
+    def preload(self, script):
+        """Runs script in every page opened from now on, before the page's own."""
+        self.cdp("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+
     def console(self):
         """Every console line so far, in order."""
         for entry in self.driver.get_log("browser"):
@@ -129,21 +176,6 @@ class Browser:
             if entry["level"] == "SEVERE":
                 self.errors.append(self.log[-1])
         return self.log
-
-    def wait_for_console(self, pattern, timeout=30, since=0):
-        """The first console line after the first since lines that matches pattern; fails
-        after timeout seconds."""
-        regex = re.compile(pattern)
-        deadline = time.monotonic() + timeout
-        while True:
-            for line in self.console()[since:]:
-                match = regex.search(line)
-                if match:
-                    return match
-            if time.monotonic() > deadline:
-                raise AssertionError("no console line matched %r in %d s; the console had:\n%s"
-                                     % (pattern, timeout, "\n".join(self.log)))
-            time.sleep(0.05)
 
     def screenshot(self, path):
         self.driver.save_screenshot(str(path))
@@ -188,3 +220,23 @@ class Browser:
         elif kind == "keyDown":
             event["type"] = "rawKeyDown"
         self.cdp("Input.dispatchKeyEvent", event)
+
+
+def engine_missing(engine):
+    """What the engine named lacks on this machine, or None."""
+    try:
+        module = importlib.import_module(ENGINES[engine])
+    except ImportError as missing:
+        return str(missing)
+    return next((p for p in module.PROGRAMS if not os.access(p, os.X_OK)), None)
+
+
+def open_browser(engine, size=(1280, 800)):
+    """A desktop browser of the engine named: chromium, firefox or webkit."""
+    if engine == "chromium":
+        return Browser(size=size)
+    if engine == "firefox":
+        from firefox import Firefox
+        return Firefox(size)
+    from webkit import WebKit
+    return WebKit(size)

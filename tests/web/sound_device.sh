@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes the browser's sound folder with tools/web_sound.sh, builds the web media device's test
-# page with Debian's emscripten, and runs it in headless Chromium.
+# page with Debian's emscripten, and runs it in headless Chromium and Firefox.
 # Usage: tests/web/sound_device.sh BUILD_DIR WORK_DIR   (exits 77 when a tool is missing)
 set -euo pipefail
 
@@ -8,14 +8,18 @@ build=$1
 work=$2
 src=$(cd "$(dirname "$0")/../.." && pwd)
 
-for tool in em++ /usr/bin/chromium /usr/bin/chromedriver opusenc; do
+for tool in em++ opusenc; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is missing (scripts/install-deps.sh web)"
         exit 77
     fi
 done
-if ! /usr/bin/python3 -c 'import selenium' 2>/dev/null; then
-    echo "skipped: python3-selenium is missing (scripts/install-deps.sh web)"
+missing=$(/usr/bin/python3 -c 'import sys; sys.path.insert(0, sys.argv[1])
+from harness import engine_missing
+from sound_device_test import ENGINES
+print(" ".join(m for m in map(engine_missing, ENGINES) if m))' "$src/tests/web" 2>&1 || true)
+if [[ -n $missing ]]; then
+    echo "skipped: $missing (scripts/install-deps.sh web)"
     exit 77
 fi
 

@@ -1,4 +1,4 @@
-// Drives the web media device through the sound channel's commands in headless Chromium and
+// Drives the web media device through the sound channel's commands in a headless browser and
 // listens to what comes out. tests/web/sound_device_test.py loads the page, clicks it when
 // testState is 'gesture', and reads testFailures and testNotes when testState is 'done'.
 'use strict';
@@ -204,14 +204,12 @@ async function beforeGesture() {
   let mark = lanzetteSound.commands.length;
   check(open(CRASH) === 0 && status() === 'stopped', 'an open piece stands still until played');
   check(Math.abs(length() - 0.9) < 1e-9, 'the crash lasts 0.9 s: ' + length());
-  check(send('play bgm notify') === 0, 'play');
+  // Timed from before the play and to after the status that found it ended: the device's own
+  // clock starts inside the play and reads inside the status.
   const started = performance.now();
-  let ended = started;
-  while (status() === 'playing' && performance.now() - started < 3000) {
-    await sleep(1);
-    ended = performance.now();
-  }
-  const took = ended - started;
+  check(send('play bgm notify') === 0, 'play');
+  while (status() === 'playing' && performance.now() - started < 3000) await sleep(1);
+  const took = performance.now() - started;
   check(took >= 900 && took < 1000, 'the crash played for ' + Math.round(took) + ' ms, without a gesture');
   check(open(CRASH) === MEDIA_ALIAS_IN_USE, 'the ended piece holds the alias');
   check(status() === 'stopped', 'and stays ended');

@@ -1,68 +1,60 @@
-"""Serves a folder on 127.0.0.1 and runs the web media device's test page in headless Chromium:
-it clicks the page when the page asks for its first gesture, and prints what the page found.
+"""Serves a folder on 127.0.0.1 and runs the web media device's test page in headless
+Chromium and Firefox: it clicks the page when the page asks for its first gesture, and
+prints what the page found, engine by engine.
 Usage: /usr/bin/python3 sound_device_test.py SITE_DIR"""
 
-import functools
-import http.server
+import pathlib
 import sys
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
-from selenium.webdriver.common.action_chains import ActionChains
-from selenium.webdriver.common.by import By
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from harness import open_browser, served  # noqa: E402
 
 PAGE_TIMEOUT_S = 120
+# Not WebKitGTK: its recording of the looping fanfare missed the sample-exact loop in one run
+# of four on a loaded machine, and it decodes the 44.1 kHz waves one frame short at 48 kHz.
+ENGINES = ("chromium", "firefox")
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *args):
-        pass
-
-
-def wait_for(driver, state, timeout):
+def wait_for(browser, state, timeout):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        if driver.execute_script("return window.testState") == state:
+        if browser.run("return window.testState") == state:
             return True
         time.sleep(0.05)
     return False
 
 
-def main(site):
-    server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(QuietHandler, directory=site))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    options = Options()
-    options.binary_location = "/usr/bin/chromium"
-    for argument in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage"):
-        options.add_argument(argument)
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    try:
-        driver.get(f"http://127.0.0.1:{server.server_address[1]}/sound_device_test.html")
-        if not wait_for(driver, "gesture", PAGE_TIMEOUT_S):
-            print("the page never asked for its gesture")
-        else:
-            # A real click, as the player's: the browser counts it as a gesture.
-            ActionChains(driver).move_to_element(driver.find_element(By.TAG_NAME, "body")).click().perform()
-            wait_for(driver, "done", PAGE_TIMEOUT_S)
-        notes = driver.execute_script("return window.testNotes") or []
-        failures = driver.execute_script("return window.testFailures") or []
-        if driver.execute_script("return window.testState") != "done":
+def run(engine, address):
+    """The page's notes and failures in the engine."""
+    with open_browser(engine) as browser:
+        browser.open(address + "/sound_device_test.html")
+        if not wait_for(browser, "gesture", PAGE_TIMEOUT_S):
+            return [], ["the page never asked for its gesture"]
+        # A real click, as the player's: the browser counts it as a gesture.
+        browser.mouse("mousePressed", 20, 20)
+        browser.mouse("mouseReleased", 20, 20)
+        wait_for(browser, "done", PAGE_TIMEOUT_S)
+        notes = browser.run("return window.testNotes") or []
+        failures = browser.run("return window.testFailures") or []
+        if browser.run("return window.testState") != "done":
             failures.append("the page did not finish")
-        for entry in driver.get_log("browser"):
-            print("console:", entry["message"])
-    finally:
-        driver.quit()
-        server.shutdown()
-    for note in notes:
-        print("ok:", note)
-    for failure in failures:
-        print("FAILED:", failure)
-    return 1 if failures else 0
+        for line in browser.console():
+            print("%s console: %s" % (engine, line))
+    return notes, failures
+
+
+def main(site):
+    failed = 0
+    with served(site) as address:
+        for engine in ENGINES:
+            notes, failures = run(engine, address)
+            for note in notes:
+                print("%s ok: %s" % (engine, note))
+            for failure in failures:
+                print("%s FAILED: %s" % (engine, failure))
+            failed += len(failures)
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
