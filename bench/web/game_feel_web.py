@@ -1,20 +1,21 @@
 #!/usr/bin/python3
 """The game's feel in the browser beside the desktop's, from one run, with a verdict per target.
 
-    bench/web/game_feel_web.py [WORK_FOLDER] [--rounds N]     (default build-webbench, 5)
+    bench/web/game_feel_web.py [WORK_FOLDER] [--rounds N] [--engine E]
+        (defaults: build-webbench, 5 rounds, chromium; E: chromium, firefox or webkit)
 
 Builds the site (scripts/build-web.sh WORK_FOLDER/web), the page's benchmark game_feel_web
 into a copy of it (WORK_FOLDER/bench-site, the benchmark as lanzette.js, .wasm and .data) and
 the desktop's game_feel_bench. Both measure with bench/game_feel.cpp. Then N rounds, each the
 desktop's game_feel_bench --x1 (a window at scale 1, under Xvfb with openbox) and the page's
-benchmark in headless Chromium (1280 x 800: the page shows scale 1 too) in turn, so that the
+benchmark in the headless browser engine E (900 x 600: the page shows scale 1 too) in turn, so that the
 machine's drift slows both alike; each figure is the median of the rounds.
 
 Then the real game's site, driven as a player: the first note after the first gesture (from
 the click on the start cover to the first sound out of lanzetteSound.output, heard by
 tests/web/meter_worklet.js), once with the click as soon as the cover asks for it and once
-on the title; a stage played for a few seconds; then the WebAssembly memory's size, which
-only grows, so it is the peak. Last, the site's bytes, plain and gzip'd.
+on the title; the processor time of the browser's processes on the title and while a button
+is held on a stage; then the WebAssembly memory's size, which only grows, so it is the peak. Last, the site's bytes, plain and gzip'd.
 
 Run with Debian's /usr/bin/python3 (python3-selenium).
 """
@@ -31,12 +32,15 @@ import time
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests/web"))
-from harness import Browser, served  # noqa: E402
+from harness import ENGINES, open_browser, served  # noqa: E402
 
 EMSCRIPTEN_ENV = {**os.environ, "NODE_PATH": "/usr/share/nodejs"}
 SCREEN = "-screen 0 2600x2100x24"
-# The page's size: the largest whole scale at which the picture fits it is 1, as the desktop's.
-PAGE_SIZE = (1280, 800)
+# The page's size: the picture fits it at whole scale 1, as the desktop's, and fills it well
+# enough to stay at a whole scale.
+PAGE_SIZE = (900, 600)
+# How long the processor time of the browser is taken, on the title and with a button held.
+CPU_SECONDS = 5
 # A peak of the output above this is sound: -60 dBFS, well above rounding and the codec's
 # noise in a rest.
 HEARD = 0.001
@@ -253,12 +257,12 @@ def wait_state(browser, what, test, timeout=30):
         time.sleep(0.05)
 
 
-def real_site(address):
+def real_site(engine, address):
     """The real game as a player meets it: the first note after the click on the start cover,
     at once and on the title; a stage played; the memory's size after it."""
     meter_code = (ROOT / "tests/web/meter_worklet.js").read_text()
     result = {}
-    with Browser(size=PAGE_SIZE) as browser:
+    with open_browser(engine, PAGE_SIZE) as browser:
         browser.open(address + "/index.html")
         # The page makes lanzetteSound with the program, before it asks for the click.
         deadline = time.monotonic() + 60
@@ -271,6 +275,7 @@ def real_site(address):
         result["at_once"] = first_note(browser)
         wait_state(browser, "its title", lambda s: s["bgm_playing"] and not s["live"])
         result["wait_ticks"] = browser.run(STATE)["wait_ticks"]
+        result["cpu_title"] = processor_share(browser, CPU_SECONDS)
         # A stage: the title's click starts it, a held press moves the arrow until it stops
         # or crashes.
         x, y = browser.run("const r = document.getElementById('screen').getBoundingClientRect();"
@@ -279,14 +284,14 @@ def real_site(address):
         browser.mouse("mouseReleased", x, y)
         wait_state(browser, "a live stage", lambda s: s["live"])
         browser.mouse("mousePressed", x, y)
-        time.sleep(4)
+        result["cpu_held"] = processor_share(browser, CPU_SECONDS)
         browser.mouse("mouseReleased", x, y)
         time.sleep(3)
         result["heap"] = browser.run(HEAP)
         result["decoded"] = browser.run(DECODED)
         result["console_errors"] = [line for line in browser.console()
                                     if re.search(r"error|abort", line, re.I)]
-    with Browser(size=PAGE_SIZE) as browser:
+    with open_browser(engine, PAGE_SIZE) as browser:
         browser.open(address + "/index.html")
         deadline = time.monotonic() + 60
         while not browser.run(TITLE_ASKED):
@@ -297,6 +302,31 @@ def real_site(address):
         click_start(browser)
         result["on_title"] = first_note(browser)
     return result
+
+
+def processor_share(browser, seconds):
+    """The processor time that the browser's processes take over the next seconds, as a
+    share of one core."""
+    def taken():
+        children = {}
+        for entry in os.scandir("/proc"):
+            if entry.name.isdigit():
+                try:
+                    fields = (pathlib.Path(entry.path) / "stat").read_text().rsplit(")", 1)[1]
+                except OSError:
+                    continue
+                words = fields.split()
+                children.setdefault(int(words[1]), []).append(
+                    (int(entry.name), int(words[11]) + int(words[12])))
+        ticks, below = 0, [browser.pid()]
+        while below:
+            for pid, used in children.get(below.pop(), []):
+                ticks += used
+                below.append(pid)
+        return ticks / os.sysconf("SC_CLK_TCK")
+    before, started = taken(), time.monotonic()
+    time.sleep(seconds)
+    return (taken() - before) / (time.monotonic() - started)
 
 
 def site_bytes(site):
@@ -333,6 +363,13 @@ def main():
         at = arguments.index("--rounds")
         rounds = int(arguments[at + 1])
         del arguments[at:at + 2]
+    engine = "chromium"
+    if "--engine" in arguments:
+        at = arguments.index("--engine")
+        engine = arguments[at + 1]
+        del arguments[at:at + 2]
+    if engine not in ENGINES:
+        raise SystemExit(__doc__)
     if len(arguments) > 1 or any(a.startswith("-") for a in arguments):
         raise SystemExit(__doc__)
     work = pathlib.Path(arguments[0] if arguments else ROOT / "build-webbench").resolve()
@@ -342,21 +379,21 @@ def main():
     print("built in %.0f s" % (time.monotonic() - started), flush=True)
 
     measured = {"desktop": [], "page": []}
-    with served(bench_site) as address, Browser(size=PAGE_SIZE) as browser:
+    with served(bench_site) as address, open_browser(engine, PAGE_SIZE) as browser:
         for r in range(rounds):
             measured["desktop"].append(desktop_round(desktop_program))
             measured["page"].append(page_round(browser, address))
             print("round %d of %d done" % (r + 1, rounds), flush=True)
         bench_heap = browser.run(HEAP)
     with served(work / "web/site") as address:
-        game = real_site(address)
+        game = real_site(engine, address)
     files = site_bytes(work / "web/site")
 
     print()
     print("Figures: median of %d rounds (lowest-highest); desktop: game_feel_bench --x1 under "
-          "Xvfb; page: game_feel_web in headless Chromium %dx%d, scale 1. Page vs desktop: the "
+          "Xvfb; page: game_feel_web in headless %s %dx%d, scale 1. Page vs desktop: the "
           "median of each round's page against its desktop (lowest-highest)."
-          % (rounds, *PAGE_SIZE))
+          % (rounds, engine, *PAGE_SIZE))
     row = "%-26s %-20s %-20s %-14s %-8s %-8s %s"
     print(row % ("figure", "desktop", "page", "target", "desktop", "page",
                  "page vs desktop"))
@@ -393,6 +430,8 @@ def main():
               % tuple(in_ms(note[name]) for name in
                       ("prepared_ms", "calibrating_ms", "asked_ms", "decoded_ms")))
     print("  wait_ticks of the game's own start: %.0f" % game["wait_ticks"])
+    print("  the browser's processor time, in shares of a core: on the title %.0f %%, with a "
+          "button held on a stage %.0f %%" % (100 * game["cpu_title"], 100 * game["cpu_held"]))
     print("  WebAssembly memory after the first notes and %s: %.1f MiB (limit 64 MiB): %s"
           % ("a stage played", game["heap"] / 2**20, verdict(game["heap"] < HEAP_LIMIT)))
     print("  (the benchmark's page after its figures: %.1f MiB)" % (bench_heap / 2**20))

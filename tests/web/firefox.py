@@ -98,6 +98,10 @@ class Firefox(Driven):
         finally:
             self.stop()
 
+    def pid(self):
+        """The process under which the browser's processes run."""
+        return self.process.pid
+
     def open(self, url):
         self.command("browsingContext.navigate",
                      {"context": self.context, "url": url, "wait": "complete"})

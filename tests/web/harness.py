@@ -146,6 +146,10 @@ class Browser(Driven):
     def quit(self):
         self.driver.quit()
 
+    def pid(self):
+        """The process under which the browser's processes run."""
+        return self.driver.service.process.pid
+
     def cdp(self, command, parameters=None):
         return self.driver.execute_cdp_cmd(command, parameters or {})
 

@@ -77,6 +77,10 @@ class WebKit(Driven):
             self.display.terminate()
             self.display.wait()
 
+    def pid(self):
+        """The process under which the browser's processes run."""
+        return self.service.process.pid
+
     def open(self, url):
         self.driver.get(url)
         for script in self.preloaded:
