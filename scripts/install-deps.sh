@@ -14,10 +14,11 @@ for wanted in "$@"; do
         packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils
                    libxml2-utils appstream-compose dpkg-dev lintian clang libclang-rt-dev) ;;
     web)
-        # The music is rendered through FluidR3 (MIT licence) and encoded as Opus;
+        # The music is rendered through FluidR3 (MIT licence) and encoded as Opus and, with
+        # ffmpeg's own encoder, as AAC;
         # fonttools with brotli cuts the web fonts down to the game's characters, as WOFF2;
         # the browser tests read their screenshots with PIL.
-        packages+=(emscripten fluid-soundfont-gm opus-tools chromium chromium-driver
+        packages+=(emscripten fluid-soundfont-gm opus-tools ffmpeg chromium chromium-driver
                    python3-selenium python3-fonttools python3-brotli python3-pil) ;;
     *)
         echo "usage: $0 [test] [web]" >&2
