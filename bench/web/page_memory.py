@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """The memory of the game's page in headless Chromium: the renderer process's resident and
 proportional set (RSS, PSS, from /proc), the WebAssembly memory and the decoded sound that the
-page holds, on the title and after a stage played for a few seconds.
+page holds: on the title, in a stage with its music, and after its arrow moved for 4 s.
 
     bench/web/page_memory.py SITE_FOLDER     (a site as scripts/build-web.sh makes it)
 
@@ -84,8 +84,8 @@ def describe(memory):
 
 
 def title_and_stage(browser, address):
-    """Opens the game, clicks its start, and measures on the title and after a stage."""
-    from game_feel_web import STATE, click_start, wait_state
+    """Opens the game, clicks its start, and measures on the title, in a stage and after it."""
+    from game_feel_web import click_start, wait_state
     browser.open(address + "/index.html")
     click_start(browser)
     wait_state(browser, "its title", lambda s: s["bgm_playing"] and not s["live"], timeout=60)
@@ -96,20 +96,23 @@ def title_and_stage(browser, address):
     browser.mouse("mousePressed", x, y)
     browser.mouse("mouseReleased", x, y)
     wait_state(browser, "a live stage", lambda s: s["live"])
+    settle(browser)
+    stage = renderer_memory(browser)
     browser.mouse("mousePressed", x, y)
     time.sleep(4)
     browser.mouse("mouseReleased", x, y)
     settle(browser)
-    return title, renderer_memory(browser), browser.run(STATE)
+    return title, stage, renderer_memory(browser)
 
 
 def main():
     if len(sys.argv) != 2:
         raise SystemExit(__doc__)
     with served(pathlib.Path(sys.argv[1]).resolve()) as address, Browser() as browser:
-        title, stage, state = title_and_stage(browser, address)
-    print("on the title:        " + describe(title))
-    print("after a stage (%s): %s" % ("live" if state["live"] else "ended", describe(stage)))
+        title, stage, after = title_and_stage(browser, address)
+    print("on the title:      " + describe(title))
+    print("in a stage:        " + describe(stage))
+    print("after its arrow:   " + describe(after))
 
 
 if __name__ == "__main__":
