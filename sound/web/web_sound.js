@@ -102,9 +102,10 @@ var LibraryLanzetteSound = {
           piece.files.push({file: folder + manifest.aac.file, priming: manifest.aac.priming,
                             padding: manifest.aac.padding});
         piece.frames = manifest.end + manifest.tail;
+      }).then(function() {
         --self.pending;
         self.fetchFile(piece);
-      }).catch(function(error) {
+      }, function(error) {
         piece.failed = true;
         --self.pending;
         console.error('lanzette: the sound ' + path + ' cannot be played: ' + error);
