@@ -14,12 +14,13 @@ for wanted in "$@"; do
         packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils
                    libxml2-utils appstream-compose dpkg-dev lintian clang libclang-rt-dev) ;;
     web)
-        # The music is rendered through FluidR3 (MIT licence) and encoded as Opus;
+        # The music is rendered through FluidR3 (MIT licence) and encoded as Opus and, with
+        # ffmpeg's own encoder, as AAC;
         # fonttools with brotli cuts the web fonts down to the game's characters, as WOFF2;
         # the browser tests read their screenshots with PIL. They run the game in Chromium,
         # in Firefox ESR (spoken to over its own WebDriver BiDi socket, as Debian has no
         # geckodriver) and in WebKitGTK's MiniBrowser on an Xvfb display.
-        packages+=(emscripten fluid-soundfont-gm opus-tools chromium chromium-driver
+        packages+=(emscripten fluid-soundfont-gm opus-tools ffmpeg chromium chromium-driver
                    python3-selenium python3-fonttools python3-brotli python3-pil
                    firefox-esr python3-websocket webkit2gtk-driver xvfb) ;;
     *)

@@ -155,6 +155,9 @@ TEST(WebSoundManifest, IsOneJsonObjectWithTheNameQuoted) {
          R"({"file": "クリスマスなんて嫌いだ.opus", "rate": 48000, "end": 1, "tail": 0})"},
         {{"a \"b\"\\c\td.wav", 44100, 24255, 0},
          R"({"file": "a \"b\"\\c\u0009d.wav", "rate": 44100, "end": 24255, "tail": 0})"},
+        {{"zannen.opus", 48000, 360000, 183456, web_sound::AacFile{"zannen\".m4a", 1024, 608}},
+         R"({"file": "zannen.opus", "rate": 48000, "end": 360000, "tail": 183456, )"
+         R"("aac": {"file": "zannen\".m4a", "priming": 1024, "padding": 608}})"},
     };
     for (const auto& [manifest, json] : cases)
         EXPECT_EQ(web_sound::manifest_json(manifest), json);

@@ -26,9 +26,14 @@ std::string json_string(const std::string& text) {
 } // namespace
 
 std::string manifest_json(const PieceManifest& piece) {
-    return "{\"file\": " + json_string(piece.file) + ", \"rate\": " + std::to_string(piece.rate) +
-           ", \"end\": " + std::to_string(piece.end) + ", \"tail\": " + std::to_string(piece.tail) +
-           "}";
+    std::string json =
+        "{\"file\": " + json_string(piece.file) + ", \"rate\": " + std::to_string(piece.rate) +
+        ", \"end\": " + std::to_string(piece.end) + ", \"tail\": " + std::to_string(piece.tail);
+    if (piece.aac)
+        json += ", \"aac\": {\"file\": " + json_string(piece.aac->file) +
+                ", \"priming\": " + std::to_string(piece.aac->priming) +
+                ", \"padding\": " + std::to_string(piece.aac->padding) + "}";
+    return json + "}";
 }
 
 } // namespace web_sound

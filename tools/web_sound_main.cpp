@@ -1,7 +1,7 @@
 // Prepares the game's sound files for the browser, which has no synthesizer: each MIDI piece
-// is rendered through a soundfont into OUTDIR/<stem>.render.wav, for the encoder to turn into
-// <stem>.opus; each wave file is copied as it is. Every piece gets OUTDIR/<piece>.json, the
-// manifest that the browser's media device reads.
+// is rendered through a soundfont once, and that rendering encoded into OUTDIR/<stem>.opus and
+// OUTDIR/<stem>.m4a; each wave file is copied as it is. Every piece gets OUTDIR/<piece>.json,
+// the manifest that the browser's media device reads.
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "sound/midi_timing.h"
 #include "tools/music_render.h"
 #include "tools/pcm_wave.h"
+#include "tools/piece_encoding.h"
 #include "tools/piece_manifest.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +56,7 @@ int fail(const fs::path& piece, const char* why) {
     return 1;
 }
 
-// Writes the piece's served file (or the render for the encoder) into out; nothing on failure.
+// Writes the piece's served files into out; nothing on failure.
 std::optional<PieceManifest> prepare(const fs::path& piece, const std::string& soundfont,
                                      const fs::path& out, const char*& why) {
     std::optional<std::vector<std::uint8_t>> bytes = read_file(piece);
@@ -77,13 +78,22 @@ std::optional<PieceManifest> prepare(const fs::path& piece, const std::string& s
             return std::nullopt;
         }
         const std::string stem = piece.stem().string();
-        if (!write_file(out / (stem + ".render.wav"),
-                        web_sound::float_wave(music->samples, web_sound::MUSIC_CHANNELS,
-                                              web_sound::MUSIC_RATE))) {
+        const fs::path render = out / (stem + ".render.wav");
+        if (!write_file(render, web_sound::float_wave(music->samples, web_sound::MUSIC_CHANNELS,
+                                                      web_sound::MUSIC_RATE))) {
             why = "cannot be written into the output folder";
             return std::nullopt;
         }
-        return PieceManifest{stem + ".opus", web_sound::MUSIC_RATE, music->end, music->tail};
+        std::optional<web_sound::AacTrim> trim =
+            web_sound::encode_piece(render, out / (stem + ".opus"), out / (stem + ".m4a"), why);
+        fs::remove(render);
+        if (!trim) return std::nullopt;
+        if (trim->rate != web_sound::MUSIC_RATE || trim->frames != music->end + music->tail) {
+            why = "was encoded as AAC to another length or rate than its rendering";
+            return std::nullopt;
+        }
+        return PieceManifest{stem + ".opus", web_sound::MUSIC_RATE, music->end, music->tail,
+                             web_sound::AacFile{stem + ".m4a", trim->priming, trim->padding}};
     }
     if (type == ".wav") {
         std::optional<web_sound::WaveFormat> format = web_sound::read_wave_format(*bytes);
@@ -120,7 +130,8 @@ int main(int argc, char** argv) {
         const char* why = "";
         std::optional<PieceManifest> manifest = prepare(piece, soundfont, out, why);
         if (!manifest) return fail(piece, why);
-        if (!served.insert(manifest->file).second)
+        if (!served.insert(manifest->file).second ||
+            (manifest->aac && !served.insert(manifest->aac->file).second))
             return fail(piece, "would be served under the same name as another piece");
         if (!write_file(out / (piece.filename().string() + ".json"),
                         web_sound::manifest_json(*manifest) + "\n"))

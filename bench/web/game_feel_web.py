@@ -14,8 +14,10 @@ machine's drift slows both alike; each figure is the median of the rounds.
 Then the real game's site, driven as a player: the first note after the first gesture (from
 the click on the start cover to the first sound out of lanzetteSound.output, heard by
 tests/web/meter_worklet.js), once with the click as soon as the cover asks for it and once
-on the title; the processor time of the browser's processes on the title and while a button
-is held on a stage; then the WebAssembly memory's size, which only grows, so it is the peak. Last, the site's bytes, plain and gzip'd.
+on the title; the page's memory on the title, at a stage's start and after it (bench/web/
+page_memory.py: the renderer process's RSS and PSS, the WebAssembly memory, which only grows,
+so it is the peak, and the decoded sound); the processor time of the browser's processes on
+the title and while a button is held on the stage. Last, the site's bytes, plain and gzip'd.
 
 Run with Debian's /usr/bin/python3 (python3-selenium).
 """
@@ -33,6 +35,9 @@ import time
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path.insert(0, str(ROOT / "tests/web"))
 from harness import ENGINES, open_browser, served  # noqa: E402
+
+sys.path.insert(0, str(ROOT / "bench/web"))
+from page_memory import HEAP, describe, renderer_memory, settle  # noqa: E402
 
 EMSCRIPTEN_ENV = {**os.environ, "NODE_PATH": "/usr/share/nodejs"}
 SCREEN = "-screen 0 2600x2100x24"
@@ -61,6 +66,9 @@ PACE = [
 SAME_AS_DESKTOP = 0.15
 SITE_LIMIT = 8 * 1000 * 1000
 HEAP_LIMIT = 64 * 1024 * 1024
+# The decoded sound that the page may hold beside the WebAssembly memory: phone browsers end
+# tabs that hold much more.
+DECODED_LIMIT = 48 * 1024 * 1024
 
 
 def run(command, log, **options):
@@ -221,10 +229,6 @@ return {ms: out - bench.clickAt, rendered_ms: rendered - bench.clickAt,
 """
 
 STATE = "return JSON.parse(Module.UTF8ToString(Module._lanzette_game_state()))"
-HEAP = "return HEAP8.buffer.byteLength"
-# The music decoded for Web Audio, which the page holds outside the WebAssembly memory.
-DECODED = ("return Object.values(lanzetteSound.pieces).reduce((bytes, piece) => bytes + "
-           "(piece.buffer ? piece.buffer.length * piece.buffer.numberOfChannels * 4 : 0), 0)")
 # Before the program runs, the module has no state to give.
 TITLE_ASKED = ("try { return JSON.parse(Module.UTF8ToString(Module._lanzette_game_state()))"
                ".bgm_playing; } catch (e) { return false; }")
@@ -275,6 +279,8 @@ def real_site(engine, address):
         result["at_once"] = first_note(browser)
         wait_state(browser, "its title", lambda s: s["bgm_playing"] and not s["live"])
         result["wait_ticks"] = browser.run(STATE)["wait_ticks"]
+        settle(browser)
+        result["memory_title"] = renderer_memory(browser)
         result["cpu_title"] = processor_share(browser, CPU_SECONDS)
         # A stage: the title's click starts it, a held press moves the arrow until it stops
         # or crashes.
@@ -283,12 +289,13 @@ def real_site(engine, address):
         browser.mouse("mousePressed", x, y)
         browser.mouse("mouseReleased", x, y)
         wait_state(browser, "a live stage", lambda s: s["live"])
+        settle(browser)
+        result["memory_in_stage"] = renderer_memory(browser)
         browser.mouse("mousePressed", x, y)
         result["cpu_held"] = processor_share(browser, CPU_SECONDS)
         browser.mouse("mouseReleased", x, y)
-        time.sleep(3)
-        result["heap"] = browser.run(HEAP)
-        result["decoded"] = browser.run(DECODED)
+        settle(browser)
+        result["memory_stage"] = renderer_memory(browser)
         result["console_errors"] = [line for line in browser.console()
                                     if re.search(r"error|abort", line, re.I)]
     with open_browser(engine, PAGE_SIZE) as browser:
@@ -432,11 +439,17 @@ def main():
     print("  wait_ticks of the game's own start: %.0f" % game["wait_ticks"])
     print("  the browser's processor time, in shares of a core: on the title %.0f %%, with a "
           "button held on a stage %.0f %%" % (100 * game["cpu_title"], 100 * game["cpu_held"]))
+    heap = game["memory_stage"]["heap"]
     print("  WebAssembly memory after the first notes and %s: %.1f MiB (limit 64 MiB): %s"
-          % ("a stage played", game["heap"] / 2**20, verdict(game["heap"] < HEAP_LIMIT)))
+          % ("a stage played", heap / 2**20, verdict(heap < HEAP_LIMIT)))
     print("  (the benchmark's page after its figures: %.1f MiB)" % (bench_heap / 2**20))
-    print("  decoded music that the page holds beside it, for Web Audio: %.0f MiB"
-          % (game["decoded"] / 2**20))
+    decoded = max(game[key]["decoded"] for key in ("memory_title", "memory_in_stage",
+                                                   "memory_stage"))
+    print("  the page on the title: " + describe(game["memory_title"]))
+    print("  in a stage, its music sounding: " + describe(game["memory_in_stage"]))
+    print("  after the stage's arrow moved: " + describe(game["memory_stage"]))
+    print("  decoded sound held, for Web Audio (limit %d MiB): %s"
+          % (DECODED_LIMIT / 2**20, verdict(decoded <= DECODED_LIMIT)))
     if game["console_errors"]:
         print("  console errors: " + "; ".join(game["console_errors"][:5]))
     total = sum(f[1] for f in files)

@@ -82,6 +82,7 @@ int WebMediaDevice::run(std::string_view command, std::string* reply, int reply_
     case MediaVerb::close:
         silence();
         piece_.reset();
+        lanzette_sound_close();
         position_ = Position::at_start;
         break;
     case MediaVerb::seek_to_start:
@@ -97,6 +98,7 @@ int WebMediaDevice::open(const std::string& path) {
     if (seconds < 0) return MEDIA_UNREADABLE_FILE;
     piece_ = OpenPiece{path, seconds * 1000};
     position_ = Position::at_start;
+    lanzette_sound_open(path.c_str());
     return 0;
 }
 

@@ -11,7 +11,7 @@
 namespace sound {
 
 // The media device in the browser: the pieces of the sound folder as tools/web_sound.sh
-// renders them, fetched up front and decoded in the background, played through Web Audio
+// renders them, fetched up front and decoded while open or sounding, played through Web Audio
 // (web_sound.js). It keeps time on the page's clock, so a piece plays, ends and starts over
 // on time also while the page has had no gesture yet to let sound out, or while its sound
 // is still decoding.
@@ -26,7 +26,7 @@ class WebMediaDevice : public MediaDevice {
     void execute(std::string_view command) override;
     void play_sound(std::string_view path, unsigned flags) override;
     double piece_length_seconds() const override;
-    // Starts fetching and decoding the given pieces, so that no piece waits for them.
+    // Starts fetching the given pieces, so that no piece waits for them.
     void prepare(std::vector<std::string> pieces) override;
     // Whether every piece's length is known (or it failed): it can then be opened and timed.
     // It cannot wait: the browser goes on with a load only while the page's thread is free.

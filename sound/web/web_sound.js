@@ -1,14 +1,24 @@
 // The browser's side of the web media device (web_media_device.cpp), passed to emcc with
-// --js-library. It fetches every piece up front, decodes them one by one and plays them through
-// Web Audio.
+// --js-library. It fetches every piece up front, keeps it compressed, and decodes a piece only
+// while it is wanted, playing it through Web Audio.
 // Time is kept by the device on the page's clock (performance.now()): a voice is a piece with
 // the moment its round began, and it sounds from wherever that clock has reached. So the
 // game's pace never waits for sound: before the page's first gesture, or while a piece is
 // still decoding, a voice is silent, and it joins in at its place as soon as it can.
 //
+// Decoded, the pieces would take over 200 MiB beside the program, more than phone browsers
+// let a tab hold: only the pieces on the voices, the piece open on the alias and the short
+// effects stay decoded, and a piece is decoded again from its compressed bytes when it is
+// wanted again.
+//
+// Each piece comes as Ogg Opus and as AAC in MP4 (Safari before 18.4 decodes no Opus): the
+// browser decodes what it can, the Opus first; a piece that it cannot decode at all stays
+// silent and keeps its time, and the console says so once.
+//
 // The page calls lanzetteSound.unlock() from its first gesture handler (click, touchend,
 // keydown). lanzetteSound.output is the node that everything passes through, after the mute,
-// for whoever wants to listen in; lanzetteSound.commands is the log of the device's commands.
+// for whoever wants to listen in; lanzetteSound.commands is the log of the device's commands;
+// lanzetteSound.decodedBytes() is what the decoded sound takes.
 
 var LibraryLanzetteSound = {
   $lanzetteSound__postset: 'globalThis.lanzetteSound = lanzetteSound;',
@@ -20,18 +30,24 @@ var LibraryLanzetteSound = {
     fadeSeconds: 0.01,
     // Entries kept in the command log; a command repeated with the same result counts up.
     logLength: 1000,
+    // Pieces up to this long stay decoded once decoded: the effects, which the game sounds at
+    // once, with no open before them; together they take well under 1 MiB.
+    shortSeconds: 2,
 
     context: null,
     output: null,
     decoder: null,
     muted: false,
-    // Per path: its manifest, its decoded buffer, and the ring-out after its end.
+    // Per path: its manifest, its files to try in turn, the compressed bytes of the one being
+    // tried, its decoded buffer while wanted, and the ring-out after its end.
     pieces: {},
     // Pieces whose manifests are still being fetched.
     pending: 0,
-    // Pieces fetched and waiting for their turn to be decoded, and whether one is decoding.
+    // Pieces wanted and waiting for their turn to be decoded, and the one decoding.
     waiting: [],
-    decoding: false,
+    decoding: null,
+    // The piece open on the alias, sounding or not.
+    opened: null,
     // The alias and the wave player: {piece, startedMs, loop, source, gain}.
     voices: [null, null],
     commands: [],
@@ -68,67 +84,164 @@ var LibraryLanzetteSound = {
     },
 
     // A piece is known once its manifest is in (pending counts those still coming): it can be
-    // opened and timed. Its sound is decoded after, one piece at a time so that the page stays
-    // responsive, first come first served, except that a piece asked to sound goes first.
+    // opened and timed. Its first file is fetched at once; it is decoded when wanted.
     load: function(path) {
       var self = lanzetteSound;
       if (self.pieces[path]) return;
-      var piece = self.pieces[path] = {path: path, manifest: null, buffer: null, failed: false,
-                                       bytes: null};
+      var piece = self.pieces[path] = {path: path, manifest: null, files: [], bytes: null,
+                                       buffer: null, failed: false, silent: false, why: []};
       var folder = path.slice(0, path.lastIndexOf('/') + 1);
-      var known = false;
       ++self.pending;
       self.fetchBytes(path + '.json').then(function(bytes) {
         var manifest = JSON.parse(new TextDecoder().decode(bytes));
-        if (typeof manifest.file !== 'string' || !(manifest.rate > 0) ||
-            !Number.isInteger(manifest.end) || manifest.end < 0 ||
-            !Number.isInteger(manifest.tail) || manifest.tail < 0 || manifest.tail > manifest.end)
+        if (!self.validManifest(manifest))
           throw new Error('its manifest ' + path + '.json is not one');
         piece.manifest = manifest;
-        known = true;
+        piece.files = [{file: folder + manifest.file, priming: 0, padding: 0}];
+        if (manifest.aac)
+          piece.files.push({file: folder + manifest.aac.file, priming: manifest.aac.priming,
+                            padding: manifest.aac.padding});
+        piece.frames = manifest.end + manifest.tail;
+      }).then(function() {
         --self.pending;
-        return self.fetchBytes(folder + manifest.file);
-      }).then(function(bytes) {
-        piece.bytes = bytes;
-        self.waiting.push(piece);
-        self.decodeNext();
-      }).catch(function(error) {
+        self.fetchFile(piece);
+      }, function(error) {
         piece.failed = true;
-        if (!known) --self.pending;
+        --self.pending;
         console.error('lanzette: the sound ' + path + ' cannot be played: ' + error);
       });
+    },
+
+    validManifest: function(manifest) {
+      var count = function(value) { return Number.isInteger(value) && value >= 0; };
+      var aac = manifest.aac;
+      return typeof manifest.file === 'string' && manifest.rate > 0 && count(manifest.end) &&
+          count(manifest.tail) && manifest.tail <= manifest.end &&
+          (aac === undefined || (typeof aac.file === 'string' && count(aac.priming) &&
+                                 count(aac.padding)));
+    },
+
+    // Fetches the piece's next file to try; a piece that has none left is silent.
+    fetchFile: function(piece) {
+      var self = lanzetteSound;
+      if (!piece.files.length) {
+        piece.silent = true;
+        console.error('lanzette: the sound ' + piece.path + ' cannot be decoded by this ' +
+                      'browser (' + piece.why.join('; ') + '); the game goes on without it');
+        return;
+      }
+      self.fetchBytes(piece.files[0].file).then(function(bytes) {
+        piece.bytes = bytes;
+        self.want(piece);
+      }).catch(function(error) {
+        piece.why.push(String(error));
+        piece.files.shift();
+        self.fetchFile(piece);
+      });
+    },
+
+    // Whether the piece's sound is to be held decoded now.
+    wanted: function(piece) {
+      var self = lanzetteSound;
+      return piece === self.opened || self.voices.some(function(voice) {
+        return voice && voice.piece === piece;
+      }) || piece.frames <= self.shortSeconds * piece.manifest.rate;
+    },
+
+    // Lets go of the sound of pieces no longer wanted, and queues those wanted for decoding.
+    settle: function() {
+      var self = lanzetteSound;
+      Object.keys(self.pieces).forEach(function(path) {
+        var piece = self.pieces[path];
+        if (!piece.manifest) return;
+        if (self.wanted(piece)) {
+          self.want(piece);
+        } else if (piece.buffer) {
+          piece.buffer = null;
+          piece.ringOut = null;
+        }
+      });
+    },
+
+    want: function(piece) {
+      var self = lanzetteSound;
+      if (piece.buffer || !piece.bytes || piece === self.decoding || !self.wanted(piece) ||
+          self.waiting.indexOf(piece) >= 0)
+        return;
+      self.waiting.push(piece);
+      self.decodeNext();
     },
 
     decodeNext: function() {
       var self = lanzetteSound;
       if (self.decoding || !self.waiting.length) return;
-      var piece = self.waiting.shift();
-      self.decoding = true;
+      var piece = self.decoding = self.waiting.shift();
       if (!self.decoder) {
         var Offline = globalThis.OfflineAudioContext || globalThis.webkitOfflineAudioContext;
         self.decoder = new Offline(2, 1, self.rate);
       }
-      self.decoder.decodeAudioData(piece.bytes).then(function(buffer) {
-        var manifest = piece.manifest;
-        piece.endFrame = Math.round(manifest.end / manifest.rate * buffer.sampleRate);
-        var frames = Math.round((manifest.end + manifest.tail) / manifest.rate * buffer.sampleRate);
-        if (buffer.length !== frames)
-          console.warn('lanzette: ' + piece.path + ' decodes to ' + buffer.length + ' frames, not ' +
-                       frames);
+      self.decode(piece.bytes).then(function(decoded) {
+        var buffer = self.fit(piece, piece.files[0], decoded);
+        if (!self.wanted(piece)) return;
+        var end = Math.round(piece.manifest.end / piece.manifest.rate * buffer.sampleRate);
+        piece.endFrame = end;
         piece.ringOut = [];
         for (var c = 0; c < buffer.numberOfChannels; ++c)
-          piece.ringOut.push(buffer.getChannelData(c).slice(piece.endFrame));
+          piece.ringOut.push(buffer.getChannelData(c).slice(end));
         piece.looping = false;
         piece.buffer = buffer;
         self.join();
       }).catch(function(error) {
-        piece.failed = true;
-        console.error('lanzette: the sound ' + piece.path + ' cannot be played: ' + error);
-      }).finally(function() {
+        // This browser cannot play this file: the next one is tried, and kept, from now on.
+        piece.why.push(piece.files[0].file + ': ' + error);
+        piece.files.shift();
         piece.bytes = null;
-        self.decoding = false;
+        self.fetchFile(piece);
+      }).finally(function() {
+        self.decoding = null;
         self.decodeNext();
       });
+    },
+
+    // Decoding takes the bytes it is given away: it gets a copy, and the piece keeps its own
+    // for the next time it is wanted. Older Safari knows only the callbacks.
+    decode: function(bytes) {
+      var decoder = lanzetteSound.decoder;
+      return new Promise(function(resolve, reject) {
+        var promise = decoder.decodeAudioData(bytes.slice(0), resolve, reject);
+        if (promise) promise.catch(reject);
+      });
+    },
+
+    // The piece's end + tail frames out of a file's decoded frames. Browsers differ in whether
+    // they trim an MP4 file's priming and padding by its edit list: the frames beyond the
+    // piece's tell which they did, so the same frames come out either way.
+    fit: function(piece, file, decoded) {
+      var manifest = piece.manifest, rate = decoded.sampleRate;
+      var frames = Math.round(piece.frames / manifest.rate * rate);
+      var extra = decoded.length - frames;
+      var priming = Math.round(file.priming / manifest.rate * rate);
+      var padding = Math.round(file.padding / manifest.rate * rate);
+      if (extra < 0)
+        throw new Error('it decodes to ' + decoded.length + ' frames, fewer than ' + frames);
+      var skip = extra !== padding && extra >= priming ? priming : 0;
+      if (extra === 0) return decoded;
+      var buffer = lanzetteSound.decoder.createBuffer(decoded.numberOfChannels, frames, rate);
+      for (var c = 0; c < decoded.numberOfChannels; ++c)
+        buffer.getChannelData(c).set(decoded.getChannelData(c).subarray(skip, skip + frames));
+      return buffer;
+    },
+
+    // Bytes of decoded sound held: the buffers and the ring-outs kept beside them.
+    decodedBytes: function() {
+      var self = lanzetteSound, bytes = 0;
+      Object.keys(self.pieces).forEach(function(path) {
+        var piece = self.pieces[path];
+        if (!piece.buffer) return;
+        bytes += piece.buffer.length * piece.buffer.numberOfChannels * 4;
+        piece.ringOut.forEach(function(channel) { bytes += channel.length * 4; });
+      });
+      return bytes;
     },
 
     // Paths are relative to the page, which is the game's folder, the root of its file system;
@@ -141,14 +254,23 @@ var LibraryLanzetteSound = {
       });
     },
 
+    // The piece open on the alias (null: none) stays decoded while it is, sounding or not.
+    open: function(path) {
+      var self = lanzetteSound;
+      self.opened = path === null ? null : self.pieces[path];
+      self.settle();
+    },
+
     start: function(index, path, startedMs, loop) {
       var self = lanzetteSound;
       self.silence(index);
       var piece = self.pieces[path];
-      var queued = self.waiting.indexOf(piece);
-      if (queued > 0) self.waiting.unshift(self.waiting.splice(queued, 1)[0]);
       self.voices[index] = {piece: piece, startedMs: startedMs, loop: loop, source: null,
                             gain: null};
+      self.settle();
+      // A piece asked to sound is decoded first.
+      var queued = self.waiting.indexOf(piece);
+      if (queued > 0) self.waiting.unshift(self.waiting.splice(queued, 1)[0]);
       self.sound(index);
     },
 
@@ -198,6 +320,7 @@ var LibraryLanzetteSound = {
       var self = lanzetteSound;
       self.cut(self.voices[index]);
       self.voices[index] = null;
+      self.settle();
     },
 
     cut: function(voice) {
@@ -229,12 +352,23 @@ var LibraryLanzetteSound = {
     return lanzetteSound.pending;
   },
 
-  // Seconds up to the piece's end; -1 when it is not known, or cannot be played.
+  // Seconds up to the piece's end; -1 when it is not known. A piece that this browser cannot
+  // decode keeps its length: it plays in silence, on time.
   lanzette_sound_length__deps: ['$lanzetteSound'],
   lanzette_sound_length: function(path) {
     var piece = lanzetteSound.pieces[UTF8ToString(path)];
     if (!piece || piece.failed || !piece.manifest) return -1;
     return piece.manifest.end / piece.manifest.rate;
+  },
+
+  lanzette_sound_open__deps: ['$lanzetteSound'],
+  lanzette_sound_open: function(path) {
+    lanzetteSound.open(UTF8ToString(path));
+  },
+
+  lanzette_sound_close__deps: ['$lanzetteSound'],
+  lanzette_sound_close: function() {
+    lanzetteSound.open(null);
   },
 
   lanzette_sound_start__deps: ['$lanzetteSound'],

@@ -8,7 +8,7 @@ build=$1
 work=$2
 src=$(cd "$(dirname "$0")/../.." && pwd)
 
-for tool in em++ opusenc; do
+for tool in em++ opusenc ffmpeg; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: $tool is missing (scripts/install-deps.sh web)"
         exit 77
@@ -32,5 +32,6 @@ NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$src" \
     "$src/tests/web/sound_device_test_main.cpp" \
     --js-library "$src/sound/web/web_sound.js" -sEXPORTED_RUNTIME_METHODS=ccall \
     -o "$work/site/sound_device_test.js"
-cp "$src"/tests/web/{sound_device_test.html,sound_device_scenario.js,meter_worklet.js} "$work/site/"
+cp "$src"/tests/web/{sound_device_test.html,sound_device_scenario.js,decode_double.js,meter_worklet.js} \
+    "$work/site/"
 /usr/bin/python3 "$src/tests/web/sound_device_test.py" "$work/site"

@@ -1,6 +1,8 @@
 // Drives the web media device through the sound channel's commands in a headless browser and
 // listens to what comes out. tests/web/sound_device_test.py loads the page, clicks it when
 // testState is 'gesture', and reads testFailures and testNotes when testState is 'done'.
+// With ?decode=aac or ?decode=none, tests/web/decode_double.js makes the browser one that
+// decodes no Opus, or none of the music.
 'use strict';
 
 const MEDIA_UNKNOWN_COMMAND = 1;
@@ -16,9 +18,14 @@ const SILENT = 1e-6;
 // Off from the expected samples by no more than float rounding.
 const SAME = 1e-6;
 
-const PIECES = ['osouji.mid', 'sagittarius.mid', 'Ss1___03.mid', 'Sn3___13.mid', 'Sb_bg_04.mid',
-                'wish-a.mid', 'junbi.mid', 'クリスマスなんて嫌いだ.mid', 'zannen.mid',
-                'fanfare1.mid', 'WAVE24.wav', 'WAVE21.wav'].map((name) => 'sound/' + name);
+const MUSIC = ['osouji.mid', 'sagittarius.mid', 'Ss1___03.mid', 'Sn3___13.mid', 'Sb_bg_04.mid',
+               'wish-a.mid', 'junbi.mid', 'クリスマスなんて嫌いだ.mid', 'zannen.mid',
+               'fanfare1.mid'].map((name) => 'sound/' + name);
+const EFFECTS = ['WAVE24.wav', 'WAVE21.wav'].map((name) => 'sound/' + name);
+const PIECES = MUSIC.concat(EFFECTS);
+const MODE = window.decodeDouble.mode;
+// The decoded sound that the page may hold, in bytes.
+const DECODED_LIMIT = 48 * 1024 * 1024;
 const FANFARE = 'sound/fanfare1.mid';
 const CRASH = 'sound/WAVE24.wav';
 const SLIDE = 'sound/WAVE21.wav';
@@ -26,6 +33,14 @@ const SLIDE = 'sound/WAVE21.wav';
 window.testState = 'starting';
 window.testFailures = [];
 window.testNotes = [];
+
+// The console's errors, for what the page says of sound that it cannot play.
+const errors = [];
+const consoleError = console.error;
+console.error = function(...parts) {
+  errors.push(parts.join(' '));
+  consoleError.apply(console, parts);
+};
 
 function check(ok, what) {
   (ok ? window.testNotes : window.testFailures).push(what);
@@ -45,6 +60,22 @@ const setLoop = (on) => Module.ccall('test_set_loop', null, ['number'], [on ? 1 
 const setMuted = (on) => Module.ccall('test_set_muted', null, ['number'], [on ? 1 : 0]);
 const length = () => Module.ccall('test_length', 'number', [], []);
 const open = (path) => send('open ' + path + ' alias bgm');
+const piece = (path) => lanzetteSound.pieces[path];
+const frames = (path) => piece(path).manifest.end + piece(path).manifest.tail;
+
+// Resolves when the piece's sound is decoded (or cannot be), the page polling on meanwhile.
+async function decoded(path, looping) {
+  const asked = performance.now();
+  while (!piece(path).buffer && !piece(path).silent && performance.now() - asked < 20000)
+    await poll(5, looping);
+  return piece(path).buffer !== null;
+}
+
+// Opens a piece and waits until it is decoded: the piece open on the alias is held decoded.
+async function openDecoded(path) {
+  check(open(path) === 0, 'opened ' + path);
+  check(await decoded(path, false), path + ' is decoded once opened');
+}
 
 function status() {
   const result = send('status bgm mode');
@@ -119,8 +150,8 @@ function record(seconds) {
 // What the piece sounds like from its start on the first channel: each round in turn, the
 // ring-out after each end sounding over the next round, up to count samples.
 function expectedRounds(path, count, rounds) {
-  const piece = lanzetteSound.pieces[path];
-  const data = piece.buffer.getChannelData(0), ringOut = piece.ringOut[0], end = piece.endFrame;
+  const data = piece(path).buffer.getChannelData(0), ringOut = piece(path).ringOut[0];
+  const end = piece(path).endFrame;
   const once = (n) => (n < end ? data[n] : n - end < ringOut.length ? ringOut[n - end] : 0);
   const expected = new Float64Array(count);
   for (let n = 0; n < count; ++n)
@@ -128,14 +159,17 @@ function expectedRounds(path, count, rounds) {
   return expected;
 }
 
-// Finds where the expected sound begins in the recording and how far they ever differ.
+// Finds where the expected sound begins in the recording and how far they ever differ. The
+// piece sounds from where its clock stands when its source starts, up to a millisecond in;
+// AAC's first frames carry a little noise, so the first sound heard may be up to that late.
+const JOINED = RATE / 1000;
 function compare(samples, expected) {
   const first = (array) => array.findIndex((sample) => Math.abs(sample) > 1e-3);
   const guess = first(samples) - first(expected);
   let best = {shift: -1, worst: Infinity, at: -1};
-  for (let shift = Math.max(0, guess - 2); shift <= guess + 2; ++shift) {
+  for (let shift = Math.max(0, guess - JOINED); shift <= guess + 2; ++shift) {
     let worst = 0, at = -1;
-    for (let n = 0; shift + n < samples.length && n < expected.length; ++n) {
+    for (let n = JOINED; shift + n < samples.length && n < expected.length; ++n) {
       const off = Math.abs(samples[shift + n] - expected[n]);
       if (off > worst) {
         worst = off;
@@ -150,10 +184,11 @@ function compare(samples, expected) {
 async function recordPiece(path, loop, seconds, midway) {
   setLoop(loop);
   await sleep(100); // the fade of whatever played before
+  const mark = lanzetteSound.commands.length;
+  await openDecoded(path);
   record(seconds);
   await sleep(20);
-  const mark = lanzetteSound.commands.length;
-  check(open(path) === 0 && send('play bgm notify') === 0, 'opened and played ' + path);
+  check(send('play bgm notify') === 0, 'played ' + path);
   const started = performance.now();
   const end = length() * 1000;
   await midway(started, end);
@@ -173,21 +208,14 @@ async function beforeGesture() {
   while (!Module.ccall('test_prepared', 'number', [], []) && performance.now() - asked < 60000) await sleep(20);
   check(Module.ccall('test_prepared', 'number', [], []) === 1,
         'every piece known (its manifest in) in ' + Math.round(performance.now() - asked) + ' ms');
-  // The sound decodes after, one piece at a time, in the background.
-  const decoding = () => lanzetteSound.waiting.length > 0 || lanzetteSound.decoding ||
-      PIECES.some(path => !lanzetteSound.pieces[path].buffer && !lanzetteSound.pieces[path].failed);
-  while (decoding() && performance.now() - asked < 60000) await sleep(20);
-  check(!decoding(), 'every piece decoded in ' + Math.round(performance.now() - asked) + ' ms');
+  // The effects are decoded at once; the music waits until it is opened.
+  const effects = () => EFFECTS.every((path) => piece(path).buffer);
+  while (!effects() && performance.now() - asked < 60000) await sleep(20);
+  check(effects(), 'the effects decoded in ' + Math.round(performance.now() - asked) + ' ms');
+  await sleep(500);
+  check(MUSIC.every((path) => !piece(path).buffer && piece(path).bytes),
+        'the music is held compressed, none of it decoded');
   check(lanzetteSound.context === null, 'no audio output before the first gesture');
-
-  for (const path of PIECES) {
-    const piece = lanzetteSound.pieces[path];
-    const manifest = piece.manifest;
-    const frames = piece.buffer &&
-        Math.round((manifest.end + manifest.tail) / manifest.rate * piece.buffer.sampleRate);
-    check(piece.buffer && piece.buffer.sampleRate === RATE && piece.buffer.length === frames,
-          path + ' decodes to the frames its manifest gives: ' + (piece.buffer && piece.buffer.length) + ' of ' + frames);
-  }
 
   const errors = [
     ['status bgm mode', MEDIA_NOT_OPEN], ['play bgm notify', MEDIA_NOT_OPEN],
@@ -261,7 +289,7 @@ async function afterGesture() {
   check(once.result.worst < SAME, 'the fanfare played once rings out and stops: ' + JSON.stringify(once.result));
 
   setLoop(true);
-  open(FANFARE);
+  await openDecoded(FANFARE);
   send('play bgm notify');
   setMuted(true);
   await poll(50, true);
@@ -297,6 +325,87 @@ async function afterGesture() {
   ], 'the command log of the wave player');
 }
 
+// Every piece of music in turn, as the game goes from one to the next, the title's again at
+// the end: each is decoded when it is asked to sound, joins in, and is let go at its close, so
+// that the decoded sound held stays within the limit; each decodes to its manifest's frames.
+async function sequence() {
+  let most = 0;
+  const order = MUSIC.concat(['sound/junbi.mid']);
+  setLoop(true);
+  for (const path of order) {
+    check(open(path) === 0 && send('play bgm notify') === 0, 'opened and played ' + path);
+    const asked = performance.now();
+    const wasDecoded = piece(path).buffer !== null;
+    while (!piece(path).buffer && !piece(path).silent && performance.now() - asked < 20000) {
+      most = Math.max(most, lanzetteSound.decodedBytes());
+      await poll(2, true);
+    }
+    const took = performance.now() - asked;
+    const buffer = piece(path).buffer;
+    check(!wasDecoded && buffer && buffer.sampleRate === RATE && buffer.length === frames(path),
+          path + ' decoded when asked to sound, in ' + Math.round(took) + ' ms, to the frames its ' +
+          'manifest gives: ' + (buffer && buffer.length) + ' of ' + frames(path));
+    check(status() === 'playing', path + ' plays on meanwhile');
+    const heard = await hear(300, true);
+    check(heard > HEARD, path + ' joins in: ' + heard);
+    if (MODE === 'aac' && buffer) {
+      // Trimmed by the decoder or by the page, the same frames as Chromium's own decode.
+      const data = buffer.getChannelData(0), real = window.decodeDouble.aac.at(-1);
+      const end = piece(path).endFrame;
+      let off = 0;
+      for (let n = 0; n < end; ++n) off = Math.max(off, Math.abs(data[n] - real[n]));
+      check(piece(path).files[0].file.endsWith('.m4a') && off === 0,
+            path + ' sounds through AAC, as Chromium decodes it: ' + off);
+    }
+    most = Math.max(most, lanzetteSound.decodedBytes());
+    execute('stop bgm');
+    execute('close bgm');
+    check(!piece(path).buffer, path + ' is let go at its close');
+  }
+  check(most <= DECODED_LIMIT, 'the decoded sound held stays within ' + DECODED_LIMIT / 2 ** 20 +
+        ' MiB: at most ' + (most / 2 ** 20).toFixed(1) + ' MiB');
+  const left = lanzetteSound.decodedBytes();
+  const effects = EFFECTS.reduce((bytes, path) => bytes + piece(path).buffer.length *
+                                 piece(path).buffer.numberOfChannels * 4, 0);
+  check(left === effects, 'after the last close, only the effects are held: ' + left + ' bytes');
+}
+
+// No piece of music decodes: each still opens, plays and ends on time in silence, the console
+// says so once for each piece, and the effects still sound.
+async function silentRun() {
+  const context = lanzetteSound.context;
+  const asked = performance.now();
+  while (context.state !== 'running' && performance.now() - asked < 3000) await poll(10, true);
+  await listen();
+  execute('stop bgm');
+  execute('close bgm');
+  setLoop(false);
+  for (const round of [1, 2]) {
+    for (const path of MUSIC) {
+      check(open(path) === 0 && send('play bgm notify') === 0 && status() === 'playing',
+            path + ' opens and plays, round ' + round);
+      const heard = await hear(150, false);
+      check(heard < SILENT && piece(path).silent, path + ' plays in silence: ' + heard);
+      execute('stop bgm');
+      execute('close bgm');
+    }
+  }
+  const started = performance.now();
+  open(FANFARE);
+  send('play bgm notify');
+  while (status() === 'playing' && performance.now() - started < 10000) await sleep(1);
+  const took = performance.now() - started;
+  check(Math.abs(took - length() * 1000) < 100, 'the silent fanfare ends on time: ' +
+        Math.round(took) + ' ms of ' + Math.round(length() * 1000));
+  execute('close bgm');
+  for (const path of PIECES) {
+    const told = errors.filter((line) => line.includes(path + ' cannot be decoded')).length;
+    check(told === (MUSIC.includes(path) ? 1 : 0), path + ' is told of ' + told + ' times');
+  }
+  playSound(CRASH, SND_ASYNC | SND_NODEFAULT);
+  check(await hear(300, false) > HEARD, 'the effects still sound');
+}
+
 let clicked = false;
 
 async function run() {
@@ -306,7 +415,15 @@ async function run() {
     const asked = performance.now();
     while (!clicked && performance.now() - asked < 10000) await poll(10, true);
     check(clicked, 'the page was clicked');
-    await afterGesture();
+    if (MODE === 'none') {
+      await silentRun();
+    } else {
+      await afterGesture();
+      await sequence();
+      if (MODE === 'aac')
+        check(window.decodeDouble.decodes.ogg > 0 && window.decodeDouble.decodes.mp4 > 0,
+              'Opus was tried and AAC decoded: ' + JSON.stringify(window.decodeDouble.decodes));
+    }
   } catch (error) {
     check(false, 'the test broke: ' + error + '\n' + error.stack);
   }

@@ -1,6 +1,7 @@
 """Serves a folder on 127.0.0.1 and runs the web media device's test page in headless
-Chromium and Firefox: it clicks the page when the page asks for its first gesture, and
-prints what the page found, engine by engine.
+Chromium and Firefox as they are, and in Chromium also as browsers that decode less: it
+clicks the page when the page asks for its first gesture, and prints what the page found,
+run by run.
 Usage: /usr/bin/python3 sound_device_test.py SITE_DIR"""
 
 import pathlib
@@ -25,10 +26,16 @@ def wait_for(browser, state, timeout):
     return False
 
 
-def run(engine, address):
+# Each engine as it is; Chromium also as a browser that decodes no Opus, then as one that
+# decodes no music at all (tests/web/decode_double.js).
+RUNS = (("chromium", ""), ("chromium", "?decode=aac"), ("chromium", "?decode=none"),
+        ("firefox", ""))
+
+
+def run(engine, address, mode):
     """The page's notes and failures in the engine."""
     with open_browser(engine) as browser:
-        browser.open(address + "/sound_device_test.html")
+        browser.open(address + "/sound_device_test.html" + mode)
         if not wait_for(browser, "gesture", PAGE_TIMEOUT_S):
             return [], ["the page never asked for its gesture"]
         # A real click, as the player's: the browser counts it as a gesture.
@@ -40,19 +47,19 @@ def run(engine, address):
         if browser.run("return window.testState") != "done":
             failures.append("the page did not finish")
         for line in browser.console():
-            print("%s console: %s" % (engine, line))
+            print("%s%s console: %s" % (engine, mode, line))
     return notes, failures
 
 
 def main(site):
     failed = 0
     with served(site) as address:
-        for engine in ENGINES:
-            notes, failures = run(engine, address)
+        for engine, mode in RUNS:
+            notes, failures = run(engine, address, mode)
             for note in notes:
-                print("%s ok: %s" % (engine, note))
+                print("%s%s ok: %s" % (engine, mode, note))
             for failure in failures:
-                print("%s FAILED: %s" % (engine, failure))
+                print("%s%s FAILED: %s" % (engine, mode, failure))
             failed += len(failures)
     return 1 if failed else 0
 
