@@ -59,6 +59,12 @@ while (!settled()) await new Promise(done => worker.addEventListener('statechang
 return worker.state;
 """
 
+# The state of the new version's worker, if one waits to take over.
+WAITING = """
+const registration = await navigator.serviceWorker.ready;
+return registration.waiting && registration.waiting.state;
+"""
+
 # The stage's music: its piece on the game's alias, decoded and sounding, and the loudest
 # sample that the page sent out since the last look.
 MUSIC = """
@@ -189,7 +195,9 @@ def update(site):
                   " the old one stays whole")
 
             subprocess.run([sys.executable, str(MAKE_WORKER), str(site)], check=True)
-            check(script(game, UPDATE) == "installed",
+            installed = script(game, UPDATE)
+            time.sleep(2)
+            check(installed == "installed" and script(game, WAITING) == "installed",
                   "a new version with its list made again installs, and waits")
             game.open()
             caches = kept(game)
