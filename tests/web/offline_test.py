@@ -4,7 +4,8 @@ scripts/build-web.sh makes.
 
     tests/web/offline_test.py SITE_FOLDER WORK_FOLDER
 
-One visit keeps the whole site: with the server gone, a reload plays stage 1 with its music.
+Chromium finds the site installable, with every icon that the manifest and the page name at
+its size, the maskable one opaque. One visit keeps the whole site: with the server gone, a reload plays stage 1 with its music.
 A new version (a changed file, the worker's list made again) replaces the old one whole once
 no page of the old one is open; a version whose files do not match its list never does.
 Exits 0 when every check passed, 77 (skipped) without the packages of
@@ -13,7 +14,9 @@ scripts/install-deps.sh web.
 
 import base64
 import hashlib
+import json
 import os
+import re
 import pathlib
 import shutil
 import subprocess
@@ -21,6 +24,8 @@ import sys
 import time
 
 try:
+    from PIL import Image
+
     sys.path.insert(0, str(pathlib.Path(__file__).parent))
     from game_test import Game
     from harness import CHROMEDRIVER, Browser, Server
@@ -143,6 +148,36 @@ def music_sounds(game):
     return loudest
 
 
+def installable(site):
+    """Chromium's word on installing the site, and the icons it would take."""
+    server = Server(site)
+    try:
+        with Browser() as b:
+            game = Game(b, server.address)
+            game.open()
+            wait_until_kept(game, site, "installing")
+            errors = b.cdp("Page.getInstallabilityErrors")["installabilityErrors"]
+            check(errors == [], "Chromium finds the site installable: %s" % errors)
+    finally:
+        server.stop()
+    manifest = json.loads((site / "manifest.webmanifest").read_text(encoding="utf-8"))
+    touch = re.search(r'<link rel="apple-touch-icon" href="([^"]+)" sizes="([^"]+)">',
+                      (site / "index.html").read_text(encoding="utf-8"))
+    icons = manifest["icons"] + [{"src": touch.group(1), "sizes": touch.group(2),
+                                  "purpose": "maskable"}]
+    for icon in icons:
+        picture = Image.open(site / icon["src"]).convert("RGBA")
+        opaque = picture.getextrema()[3] == (255, 255)
+        check("x".join(map(str, picture.size)) == icon["sizes"] and
+              (opaque or icon["purpose"] != "maskable"),
+              "%s is %s, %s" % (icon["src"], icon["sizes"],
+                                "opaque" if opaque else "with clear corners"))
+    purposes = {(icon["sizes"], icon["purpose"]) for icon in manifest["icons"]}
+    check({("192x192", "any"), ("512x512", "any"), ("512x512", "maskable")} <= purposes,
+          "the manifest has icons of 192 and 512 pixels and a maskable one of 512: %s"
+          % sorted(purposes))
+
+
 def offline(site):
     """One visit, the server stops, a reload: the title, a press, stage 1 with its music."""
     server = Server(site)
@@ -230,7 +265,7 @@ def main():
         sys.exit(77)
     site, work = (pathlib.Path(a).resolve() for a in sys.argv[1:])
     shutil.rmtree(work, ignore_errors=True)
-    for part in (offline, update):
+    for part in (installable, offline, update):
         copy = work / part.__name__ / "site"
         shutil.copytree(site, copy)
         try:
