@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the game's site in build-web/site/ (OUT/site/ when OUT is given): the page, the
 # program (lanzette.js, .wasm and its data: stage file, pictures, catalogues), the fonts, the
-# icons and the music rendered for the browser. Installs what it needs first. Run from
+# icons, the music rendered for the browser, and last the service worker with the list of all
+# of them. Installs what it needs first. Run from
 # anywhere; any static web server can serve the folder as it is.
 #   scripts/build-web.sh [OUT]
 set -euo pipefail
