@@ -6,7 +6,7 @@
 include(GNUInstallDirs)
 
 set(LANZETTE_ID org.lanzette.Lanzette)
-set(LANZETTE_ICON_SIZES 16 32 48 64 128 256)
+set(LANZETTE_ICON_SIZES 16 32 48 64 128 192 256 512)
 
 if(LANZETTE_DEBIAN)
   set(LANZETTE_GAMES_DIR games)

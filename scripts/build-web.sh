@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the game's site in build-web/site/ (OUT/site/ when OUT is given): the page, the
 # program (lanzette.js, .wasm and its data: stage file, pictures, catalogues), the fonts, the
-# icons and the music rendered for the browser. Installs what it needs first. Run from
+# icons, the music rendered for the browser, and last the service worker with the list of all
+# of them. Installs what it needs first. Run from
 # anywhere; any static web server can serve the folder as it is.
 #   scripts/build-web.sh [OUT]
 set -euo pipefail
@@ -20,6 +21,7 @@ rm -rf "$site.new"
 /usr/bin/python3 "$root/platform/web/make_page.py" "$root" "$site.new"
 cp "$out/wasm/lanzette.js" "$out/wasm/lanzette.wasm" "$out/wasm/lanzette.data" "$site.new/"
 "$root/tools/web_sound.sh" "$site.new/sound" "$out/native"
+/usr/bin/python3 "$root/platform/web/make_worker.py" "$site.new"
 rm -rf "$site"
 mv "$site.new" "$site"
 echo "The site is in $site ($(du -sh "$site" | cut -f1))."

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
 using pictures::make_clear_icon;
 using pictures::make_icon_at;
+using pictures::make_maskable_icon_at;
+using pictures::make_night;
+using pictures::MASKABLE_ZOOM;
 using pictures::Picture;
 using pictures::Rgba;
 
@@ -31,7 +35,7 @@ TEST(Icon, ThirtyTwoIsTheIconItself) {
 // The large sizes are drawn at their own size: their edges fall anywhere, not only where the
 // 32-pixel icon's pixels meet, as they would in the small icon scaled up.
 TEST(Icon, LargeSizesHaveDetailFinerThanTheSmallIconsPixels) {
-    for (int size : {64, 128, 256}) {
+    for (int size : {64, 128, 192, 256, 512}) {
         const Picture p = make_icon_at(size);
         ASSERT_EQ(p.width(), size);
         ASSERT_EQ(p.height(), size);
@@ -51,7 +55,7 @@ TEST(Icon, LargeSizesHaveDetailFinerThanTheSmallIconsPixels) {
 // Each large size shows the same picture: halved, it is the next smaller one, up to the
 // blending of edges.
 TEST(Icon, LargeSizesShowOnePicture) {
-    for (int size : {64, 128}) {
+    for (int size : {64, 128, 256}) {
         const Picture small = make_icon_at(size);
         const Picture large = make_icon_at(2 * size);
         double difference = 0;
@@ -100,7 +104,7 @@ TEST(Icon, SixteenIsTheMeanOfEachTwoByTwo) {
 // ones all but their rounded corners. Every size keeps the corners clear.
 TEST(Icon, EverySizeCoversItsSquareAndKeepsTheCornersClear) {
     const double icon_cover = total_alpha(make_clear_icon()) / (32.0 * 32.0 * 255.0);
-    for (int size : {16, 32, 48, 64, 128, 256}) {
+    for (int size : {16, 32, 48, 64, 128, 192, 256, 512}) {
         const Picture p = make_icon_at(size);
         const double cover = total_alpha(p) / (double(size) * size * 255.0);
         if (size < 64) {
@@ -112,6 +116,28 @@ TEST(Icon, EverySizeCoversItsSquareAndKeepsTheCornersClear) {
         for (auto [x, y] : {std::pair{0, 0}, {size - 1, 0}, {0, size - 1}, {size - 1, size - 1}})
             EXPECT_LT(p.at(x, y).a, 128) << size << " at (" << x << "," << y << ")";
         EXPECT_EQ(p.at(size / 2, size / 2).a, 255) << size;
+    }
+}
+
+// A launcher may cut the maskable icon to any shape that holds the middle circle of 80 % of
+// the side: the night fills the whole square, and the knight stays inside that circle, as
+// large as it lets him be.
+TEST(Icon, MaskableIconKeepsTheKnightInsideTheSafeCircle) {
+    constexpr int SIZE = 1024;
+    const Picture night = make_night(SIZE, MASKABLE_ZOOM);
+    Picture p = night;
+    pictures::draw_icon_knight(p, MASKABLE_ZOOM);
+    double farthest = 0;
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x)
+            if (p.at(x, y) != night.at(x, y))
+                farthest = std::max(farthest, std::hypot(x + 0.5 - SIZE / 2, y + 0.5 - SIZE / 2));
+    EXPECT_LE(farthest, 0.4 * SIZE);
+    EXPECT_GT(farthest, 0.35 * SIZE);
+    for (int size : {180, 512}) {
+        const Picture icon = make_maskable_icon_at(size);
+        ASSERT_EQ(icon.width(), size);
+        EXPECT_EQ(total_alpha(icon), 255L * size * size) << size;
     }
 }
 

@@ -18,6 +18,16 @@ Picture make_clear_icon();
 Picture make_icon_at(int size);
 // The large icon at a size, drawn as it is, each edge hard.
 Picture make_knight_icon(int size);
+// The large icon's snowy night without the knight, full bleed, shrunk by zoom about its
+// middle: at 1 it fills the square as in the large icon, below 1 more night lies round it.
+Picture make_night(int size, double zoom);
+// Draws the knight into a night of make_night's, where the large icon has him.
+void draw_icon_knight(Picture& night, double zoom);
+// The knight on his night shrunk so far that he stays inside the middle circle of 80 % of
+// the side, which a launcher's mask of any shape keeps; the night fills the square.
+constexpr double MASKABLE_ZOOM = 0.8;
+// That icon at a size, every pixel opaque, for launchers that cut icons to their own shape.
+Picture make_maskable_icon_at(int size);
 // Draws the knight with his lance into the left 60 columns, the lance's tip cut by the top.
 void draw_knight(Picture& picture);
 // Draws the whole knight, the lance's tip included, height pixels tall, with the top left

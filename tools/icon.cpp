@@ -213,6 +213,14 @@ double snow_line(double x) {
     return HORIZON - drift(44, 40, 14) - drift(220, 44, 9);
 }
 
+// Where the scene's units fall in a picture: unit pixels each, shifted by offset pixels.
+struct View {
+    double unit, offset;
+    View(int size, double zoom) : unit(size / UNITS * zoom), offset(size * (1 - zoom) / 2) {}
+    double pixels(double units) const { return offset + units * unit; }
+    double units(int pixel) const { return (pixel + 0.5 - offset) / unit; }
+};
+
 Rgba night_at(double x, double y) {
     constexpr Rgba SKY_TOP = rgb(0x000048);
     constexpr Rgba SKY_LOW = rgb(0x1C3CD8);
@@ -226,7 +234,7 @@ Rgba night_at(double x, double y) {
     return blend(SNOW, SNOW_SHADE, (y - edge < 6 ? 0.5 : 0.0) + x / UNITS * 0.3);
 }
 
-void draw_large_flakes(Picture& p, double unit) {
+void draw_large_flakes(Picture& p, const View& view) {
     struct Flake {
         double x, y, radius;
     };
@@ -249,28 +257,40 @@ void draw_large_flakes(Picture& p, double unit) {
                                                {30, 200, 2},
                                                {210, 140, 2}}};
     for (const Flake& f : flakes) {
-        const int reach = static_cast<int>(std::ceil(f.radius * unit));
-        const int cx = static_cast<int>(f.x * unit), cy = static_cast<int>(f.y * unit);
+        const double radius = f.radius * view.unit;
+        const int reach = static_cast<int>(std::ceil(radius));
+        const int cx = static_cast<int>(view.pixels(f.x)), cy = static_cast<int>(view.pixels(f.y));
         for (int y = cy - reach; y <= cy + reach; ++y)
             for (int x = cx - reach; x <= cx + reach; ++x)
-                if (std::hypot(x - cx, y - cy) <= f.radius * unit)
+                if (std::hypot(x - cx, y - cy) <= radius)
                     p.set(x, y, f.radius > 3.5 ? rgb(0xFFFFFF) : rgb(0xD8E0F8));
     }
 }
 
 } // namespace
 
-Picture make_knight_icon(int size) {
-    const double unit = size / UNITS;
-    Picture p(size, size, {0, 0, 0, 0});
+Picture make_night(int size, double zoom) {
+    const View view(size, zoom);
+    Picture p(size, size);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            p.set(x, y, night_at((x + 0.5) / unit, (y + 0.5) / unit));
-    draw_large_flakes(p, unit);
-    draw_whole_knight(p, static_cast<int>(std::lround(KNIGHT_LEFT * unit)),
-                      static_cast<int>(std::lround(KNIGHT_TOP * unit)),
-                      static_cast<int>(std::lround(KNIGHT_HEIGHT * unit)));
+            p.set(x, y, night_at(view.units(x), view.units(y)));
+    draw_large_flakes(p, view);
+    return p;
+}
+
+void draw_icon_knight(Picture& p, double zoom) {
+    const View view(p.width(), zoom);
+    draw_whole_knight(p, static_cast<int>(std::lround(view.pixels(KNIGHT_LEFT))),
+                      static_cast<int>(std::lround(view.pixels(KNIGHT_TOP))),
+                      static_cast<int>(std::lround(KNIGHT_HEIGHT * view.unit)));
+}
+
+Picture make_knight_icon(int size) {
+    Picture p = make_night(size, 1);
+    draw_icon_knight(p, 1);
     // The rim and the rounded corners go over everything, as the small icon's do.
+    const double unit = size / UNITS;
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const double depth = depth_inside((x + 0.5) / unit, (y + 0.5) / unit);
@@ -289,6 +309,13 @@ Picture make_icon_at(int size) {
     constexpr int SAMPLES = 4;
     if (size >= LARGE) return shrink(make_knight_icon(size * SAMPLES), size);
     return shrink(make_clear_icon(), size);
+}
+
+Picture make_maskable_icon_at(int size) {
+    constexpr int SAMPLES = 4;
+    Picture p = make_night(size * SAMPLES, MASKABLE_ZOOM);
+    draw_icon_knight(p, MASKABLE_ZOOM);
+    return shrink(p, size);
 }
 
 } // namespace pictures

@@ -1,5 +1,5 @@
-// Draws the game's pictures and the desktop's icons into the folders given:
-// lanzette-make-pictures PICTURES_DIR ICONS_DIR
+// Draws the game's pictures, and the icons of the desktop and the site, into the folders
+// given: lanzette-make-pictures PICTURES_DIR ICONS_DIR
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -39,10 +39,15 @@ int main(int argc, char** argv) {
 
         save_bmp(make_icon(), dir + "/icon.bmp");
         save_png(make_clear_icon(), dir + "/icon.png");
-        for (int size : {16, 32, 48, 64, 128, 256}) {
-            const std::string side = std::to_string(size);
-            save_png(make_icon_at(size), icons + "/" + side + "x" + side + ".png");
-        }
+        const auto square = [](int size) {
+            return std::to_string(size) + "x" + std::to_string(size) + ".png";
+        };
+        for (int size : {16, 32, 48, 64, 128, 192, 256, 512})
+            save_png(make_icon_at(size), icons + "/" + square(size));
+        // For the site: a phone's launcher (512) and the home screens of iOS (180), which
+        // cut icons to their own shapes.
+        for (int size : {180, 512})
+            save_png(make_maskable_icon_at(size), icons + "/maskable-" + square(size));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "lanzette-make-pictures: %s\n", e.what());
         return 1;

@@ -523,15 +523,10 @@ const Page = (() => {
 
   // ---- Start ----
 
-  // The service worker keeps what it fetches from now on; these came before it.
+  // The service worker keeps the whole site, so that the game starts and plays offline.
   function keepForOffline() {
     if (!("serviceWorker" in navigator)) return;
     navigator.serviceWorker.register("service_worker.js")
-      .then(() => navigator.serviceWorker.ready)
-      .then(ready => ready.active.postMessage({
-        keep: [location.href, ...performance.getEntriesByType("resource").map(e => e.name)]
-          .filter(url => new URL(url).origin === location.origin),
-      }))
       .catch(e => console.warn("The game will not start offline: " + e.message));
   }
 

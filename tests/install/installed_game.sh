@@ -33,7 +33,7 @@ for file in "$game_dir/lumodat.dat" "$game_dir/pictures/wall.bmp" "$game_dir/sou
     "$prefix/share/locale/en/LC_MESSAGES/lanzette.mo"; do
     [[ -f $file ]] || fail "$file is missing"
 done
-for size in 16 48 64 128 256; do
+for size in 16 48 64 128 192 256 512; do
     [[ -f $prefix/share/icons/hicolor/${size}x$size/apps/$id.png ]] || fail "no $size icon"
 done
 for page in lanzette lanzette-stagecheck lanzette-autoplay; do

@@ -54,6 +54,8 @@ def build(source, site):
                     "-sASYNCIFY_IMPORTS=page_yield,page_message_box,page_end_program",
                     "--js-library", str(source / "platform/web/page_library.js")],
                    check=True, env={**os.environ, "NODE_PATH": "/usr/share/nodejs"})
+    subprocess.run([sys.executable, str(source / "platform/web/make_worker.py"), str(site)],
+                   check=True)
 
 
 def new_lines(browser, since):
@@ -336,11 +338,11 @@ def offline(site):
     server = Server(site)
     with Browser() as b:
         start(b, server.address)
-        kept = None
-        for _ in range(50):
-            kept = b.run("return caches.open('lanzette').then(c => c.keys())"
-                         ".then(r => r.map(x => new URL(x.url).pathname))")
-            if "/lanzette.wasm" in kept:
+        kept = []
+        for _ in range(100):
+            if b.run("return !!navigator.serviceWorker.controller"):
+                kept = b.run("return caches.keys().then(n => caches.open(n[0]))"
+                             ".then(c => c.keys()).then(r => r.map(x => new URL(x.url).pathname))")
                 break
             time.sleep(0.1)
         server.stop()
