@@ -97,6 +97,8 @@ def build(work):
     shutil.copytree(work / "web/site", bench_site)
     for name in ("lanzette.js", "lanzette.wasm", "lanzette.data"):
         shutil.copyfile(work / "web/wasm/game_feel_web" / name, bench_site / name)
+    # The service worker lists the site's files with their hashes: the copy gets its own.
+    run([sys.executable, str(ROOT / "platform/web/make_worker.py"), str(bench_site)], log)
     return native / "bench/game_feel_bench", bench_site
 
 

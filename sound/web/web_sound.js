@@ -7,9 +7,10 @@
 // still decoding, a voice is silent, and it joins in at its place as soon as it can.
 //
 // Decoded, the pieces would take over 200 MiB beside the program, more than phone browsers
-// let a tab hold: only the pieces on the voices, the piece open on the alias and the short
-// effects stay decoded, and a piece is decoded again from its compressed bytes when it is
-// wanted again.
+// let a tab hold: the pieces on the voices, the piece open on the alias and the short effects
+// stay decoded, and so do the pieces last wanted while all of it fits in a budget, so that a
+// piece played again soon (a stage's music after a crash) sounds at once. A piece let go is
+// decoded again from its compressed bytes when it is wanted again.
 //
 // Each piece comes as Ogg Opus and as AAC in MP4 (Safari before 18.4 decodes no Opus): the
 // browser decodes what it can, the Opus first; a piece that it cannot decode at all stays
@@ -33,6 +34,9 @@ var LibraryLanzetteSound = {
     // Pieces up to this long stay decoded once decoded: the effects, which the game sounds at
     // once, with no open before them; together they take well under 1 MiB.
     shortSeconds: 2,
+    // The decoded sound held, at most: the pieces wanted now, and as many of those last wanted
+    // as fit beside them.
+    budgetBytes: 48 * 1024 * 1024,
 
     context: null,
     output: null,
@@ -48,6 +52,8 @@ var LibraryLanzetteSound = {
     decoding: null,
     // The piece open on the alias, sounding or not.
     opened: null,
+    // Counts the times pieces were found wanted: a piece's usedAt is the last of them.
+    uses: 0,
     // The alias and the wave player: {piece, startedMs, loop, source, gain}.
     voices: [null, null],
     commands: [],
@@ -148,19 +154,36 @@ var LibraryLanzetteSound = {
       }) || piece.frames <= self.shortSeconds * piece.manifest.rate;
     },
 
-    // Lets go of the sound of pieces no longer wanted, and queues those wanted for decoding.
+    // Queues the pieces wanted for decoding, and lets go of the sound of those no longer
+    // wanted, the longest unused first, as far as what is held and what is to be decoded
+    // would pass the budget.
     settle: function() {
-      var self = lanzetteSound;
+      var self = lanzetteSound, idle = [], coming = 0;
       Object.keys(self.pieces).forEach(function(path) {
         var piece = self.pieces[path];
         if (!piece.manifest) return;
         if (self.wanted(piece)) {
+          piece.usedAt = ++self.uses;
           self.want(piece);
+          if (!piece.buffer) coming += self.bytesOf(piece);
         } else if (piece.buffer) {
-          piece.buffer = null;
-          piece.ringOut = null;
+          idle.push(piece);
         }
       });
+      idle.sort(function(a, b) { return a.usedAt - b.usedAt; });
+      while (idle.length && self.decodedBytes() + coming > self.budgetBytes) {
+        var piece = idle.shift();
+        piece.buffer = null;
+        piece.ringOut = null;
+      }
+    },
+
+    // What a piece takes decoded, from its manifest: two channels of 32-bit samples at the
+    // context's rate, and the copy of its ring-out.
+    bytesOf: function(piece) {
+      var manifest = piece.manifest;
+      var frames = 2 * piece.frames - manifest.end;
+      return Math.ceil(frames / manifest.rate * lanzetteSound.rate) * 2 * 4;
     },
 
     want: function(piece) {

@@ -326,8 +326,10 @@ async function afterGesture() {
 }
 
 // Every piece of music in turn, as the game goes from one to the next, the title's again at
-// the end: each is decoded when it is asked to sound, joins in, and is let go at its close, so
-// that the decoded sound held stays within the limit; each decodes to its manifest's frames.
+// the end: each is decoded when it is asked to sound, to its manifest's frames, and joins in;
+// pieces no longer open are let go, the longest unused first, so that the decoded sound held
+// stays within the limit; a piece played again right after its close is still held and sounds
+// at once.
 async function sequence() {
   let most = 0;
   const order = MUSIC.concat(['sound/junbi.mid']);
@@ -360,14 +362,17 @@ async function sequence() {
     most = Math.max(most, lanzetteSound.decodedBytes());
     execute('stop bgm');
     execute('close bgm');
-    check(!piece(path).buffer, path + ' is let go at its close');
   }
   check(most <= DECODED_LIMIT, 'the decoded sound held stays within ' + DECODED_LIMIT / 2 ** 20 +
         ' MiB: at most ' + (most / 2 ** 20).toFixed(1) + ' MiB');
-  const left = lanzetteSound.decodedBytes();
-  const effects = EFFECTS.reduce((bytes, path) => bytes + piece(path).buffer.length *
-                                 piece(path).buffer.numberOfChannels * 4, 0);
-  check(left === effects, 'after the last close, only the effects are held: ' + left + ' bytes');
+  check(!piece(order[0]).buffer, order[0] + ', the longest unused, was let go');
+  const again = order[order.length - 1];
+  check(piece(again).buffer !== null && open(again) === 0 && send('play bgm notify') === 0,
+        again + ' played again after its close is still held');
+  const heard = await hear(300, true);
+  check(heard > HEARD, 'and sounds at once: ' + heard);
+  execute('stop bgm');
+  execute('close bgm');
 }
 
 // No piece of music decodes: each still opens, plays and ends on time in silence, the console
