@@ -34,6 +34,8 @@ var LibraryLanzetteSound = {
     // Pieces up to this long stay decoded once decoded: the effects, which the game sounds at
     // once, with no open before them; together they take well under 1 MiB.
     shortSeconds: 2,
+    // Frames that a resampled file may come short by.
+    resamplingSlack: 2,
     // The decoded sound held, at most: the pieces wanted now, and as many of those last wanted
     // as fit beside them.
     budgetBytes: 48 * 1024 * 1024,
@@ -245,7 +247,10 @@ var LibraryLanzetteSound = {
       var extra = decoded.length - frames;
       var priming = Math.round(file.priming / manifest.rate * rate);
       var padding = Math.round(file.padding / manifest.rate * rate);
-      if (extra < 0)
+      // A file at another rate than the decoder's is resampled, and an engine may come a
+      // frame short of the length (WebKit does, from 44.1 kHz to 48 kHz): the rest is silence.
+      var short = manifest.rate === rate ? 0 : lanzetteSound.resamplingSlack;
+      if (extra < -short)
         throw new Error('it decodes to ' + decoded.length + ' frames, fewer than ' + frames);
       var skip = extra !== padding && extra >= priming ? priming : 0;
       if (extra === 0) return decoded;

@@ -358,7 +358,7 @@ def strong_ink_astray(a, b, y):
 def bottom_rows_as_on_the_desktop(game, desktop_text, region, at, caption, colour, pixels,
                                   language):
     """The line's lowest rows of ink are the desktop's, where the line sits: the same lowest
-    row, and under the line height (descenders, a bracket's foot, a comma) ink in the same
+    row (or one below, shaded faintly), and under the line height (descenders, a bracket's foot, a comma) ink in the same
     rows and places."""
     desktop = desktop_line(desktop_text, pixels, caption, colour).convert("L")
     height = game.b.run("return Page.textHeight(arguments[0], arguments[1])", FACE, pixels)
@@ -371,7 +371,9 @@ def bottom_rows_as_on_the_desktop(game, desktop_text, region, at, caption, colou
     astray = [(y, strong_ink_astray(p, q, y)) for y in range(height, desktop.height)
               for p, q in ((shown, desktop), (desktop, shown))]
     astray = [(y, columns) for y, columns in astray if columns]
-    check(rows and desktop_rows and rows[-1] == desktop_rows[-1] and astray == [],
+    # Nothing cut: the ink goes down as far as the desktop's, Firefox's faintest shade of a
+    # glyph's edge a row further.
+    check(rows and desktop_rows and 0 <= rows[-1] - desktop_rows[-1] <= 1 and astray == [],
           "%s: %r ends its ink on the desktop's row %d (the page's: %d), under its line"
           " height %d as the desktop does (astray: %s)"
           % (language, caption, desktop_rows[-1] if desktop_rows else -1,
