@@ -20,8 +20,9 @@ namespace {
 
 // What one of the desktop's event pumps stands for, in busy units: the page's own pump costs
 // far less, and spending this keeps the wait window's count of pumps, and so the arrow's
-// pace, as on the desktop (bench/web/game_feel_web.py compares the two).
-constexpr int DESKTOP_PUMP_UNITS = 12000;
+// pace, as on the desktop, whose count went from 8 to 14 between runs on one machine
+// (bench/web/game_feel_web.py compares the two).
+constexpr int DESKTOP_PUMP_UNITS = 15000;
 
 // Sources of presses that are not the mouse's buttons, apart from them.
 constexpr int PAGE_SOURCE = 0x100;

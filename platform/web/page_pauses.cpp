@@ -6,10 +6,11 @@ namespace platform {
 
 namespace {
 
-// What a busy unit takes on the desktop, where a pause is a counted loop (bench/web/
-// game_feel_web.py compares the two). The page's engines count at their own speeds, so a
+// What a busy unit takes on the desktop, where a pause is a counted loop: the middle of what
+// the slides and the crash took there, which varies by a fifth either way from one run to the
+// next (bench/web/game_feel_web.py). The page's engines count at their own speeds, so a
 // pause here waits out the time that its units stand for instead.
-constexpr double DESKTOP_UNIT_MS = 0.38e-6;
+constexpr double DESKTOP_UNIT_MS = 0.40e-6;
 
 // The owed time is waited out in pieces of about this: the clock is not read for every
 // small spend, and a piece is long enough to rest through rather than spin.
