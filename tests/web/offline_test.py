@@ -27,7 +27,7 @@ try:
     from PIL import Image
 
     sys.path.insert(0, str(pathlib.Path(__file__).parent))
-    from game_test import Game
+    from game_test import Game, check, failures
     from harness import CHROMEDRIVER, Browser, Server
 except ImportError as missing:
     print("skipped: " + str(missing))
@@ -87,15 +87,6 @@ return {piece: voice && voice.piece.path, decoded: !!(voice && voice.piece.buffe
 """
 
 STAGE_MUSIC = "/sound/osouji.mid"
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
 
 
 def script(game, body):
