@@ -3,13 +3,13 @@
 # starts), CPU share while the title sits idle for 10 s, and peak memory.
 # Usage: bench/startup_bench.sh BUILD_DIR
 set -euo pipefail
-if [[ -z "${LANZETTE_UNDER_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" env LANZETTE_UNDER_XVFB=1 bash "$0" "$@"
-fi
+source "$(dirname "$0")/../tests/desktop/x_server.bash"
+start_x_server 1024x768x24 || { echo "no X server" >&2; exit 1; }
+export DISPLAY=$X_DISPLAY
 build=$(realpath "$1")
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
-trap 'rm -rf "$work"' EXIT
+trap 'rm -rf "$work"; kill "$X_SERVER_PID"' EXIT
 
 title_shown() {
     local pid=$1 id

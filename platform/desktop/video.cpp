@@ -5,13 +5,39 @@
 #include "platform/desktop/lost_display.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace platform {
+
+namespace {
+
+// SDL falls back to drawing nowhere without saying why; Xlib's own try tells.
+std::string why_no_display() {
+    const char* x = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (x && *x) {
+        errno = 0;
+        if (Display* display = XOpenDisplay(nullptr)) {
+            XCloseDisplay(display);
+            return std::string("the X server at ") + x +
+                   " did not take the connection but answers now";
+        }
+        std::string why = std::string("cannot connect to the X server at ") + x;
+        if (errno != 0) why += std::string(": ") + std::strerror(errno);
+        return why;
+    }
+    if (wayland && *wayland) return std::string("cannot connect to the Wayland display ") + wayland;
+    return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+}
+
+} // namespace
 
 void init_video() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
@@ -30,7 +56,8 @@ void init_video() {
     std::string driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
     if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
-        std::fprintf(stderr, "lanzette: no display to open a window on\n");
+        std::fprintf(stderr, "lanzette: no display to open a window on (%s)\n",
+                     why_no_display().c_str());
         std::exit(1);
     }
 }

@@ -67,12 +67,22 @@ GAME_PID=""
 # A desktop that scales applications by 2 (Xft.dpi 192) gets a window of scale 2 although
 # the screen's height alone asks for 1.
 rm "$XDG_CONFIG_HOME/lanzette/settings.ini"
-# The server forgets root properties when its last client leaves: one stays connected.
-xprop -root -spy _LANZETTE_NONE >/dev/null 2>&1 &
-holder=$!
-trap 'cleanup; kill $holder 2>/dev/null || true' EXIT
-sleep 0.3
 xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	192"
 start_game
 wait_window "$GAME_PID" 1280x1024 60 >/dev/null || fail "Xft.dpi 192 did not give scale 2"
+kill "$GAME_PID"
+wait "$GAME_PID" 2>/dev/null || true
+GAME_PID=""
+
+# Without a display the game says why, in one line, and ends.
+no_display() {
+    local status=0
+    "$BUILD_DIR/lanzette" >"$WORK_DIR/out.txt" 2>"$WORK_DIR/err.txt" || status=$?
+    [[ $status -eq 1 ]] || fail "without a display ($1) the game ended with status $status, not 1"
+    [[ $(cat "$WORK_DIR/err.txt") == "lanzette: no display to open a window on ($1)" ]] ||
+        fail "without a display ($1) it said: $(cat "$WORK_DIR/err.txt")"
+}
+(unset DISPLAY WAYLAND_DISPLAY && no_display "neither DISPLAY nor WAYLAND_DISPLAY is set")
+(export DISPLAY=:65000 && unset WAYLAND_DISPLAY &&
+    no_display "cannot connect to the X server at :65000: Connection refused")
 echo "command line: ok"

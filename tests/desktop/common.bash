@@ -3,9 +3,14 @@
 
 set -euo pipefail
 
-if [[ -z "${LANZETTE_UNDER_XVFB:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 ${LANZETTE_XVFB_SCREEN:-1024x768x24}" env LANZETTE_UNDER_XVFB=1 bash "$0" "$@"
+source "$(dirname "${BASH_SOURCE[0]}")/x_server.bash"
+X_SERVER_PID=""
+if ! start_x_server "${LANZETTE_XVFB_SCREEN:-1024x768x24}"; then
+    kill "$X_SERVER_PID" 2>/dev/null || true
+    echo "FAIL: no X server" >&2
+    exit 1
 fi
+export DISPLAY=$X_DISPLAY
 
 BUILD_DIR=$(realpath "$1")
 WORK_DIR=$2
@@ -23,6 +28,7 @@ export SDL_DISKAUDIOFILE="$WORK_DIR/audio.raw"
 GAME_PID=""
 cleanup() {
     if [[ -n "$GAME_PID" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+    kill "$X_SERVER_PID" 2>/dev/null || true
 }
 trap cleanup EXIT
 

@@ -41,16 +41,12 @@ for scale in 1 2; do
 done
 
 # A display of its own, to be killed under the game.
-Xvfb -displayfd 3 -screen 0 1400x1100x24 -nolisten tcp 3>"$WORK_DIR/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [[ -s "$WORK_DIR/display" ]] && break; sleep 0.1; done
-[[ -s "$WORK_DIR/display" ]] || fail "no second X server"
-second=":$(cat "$WORK_DIR/display")"
-# Under load the new server may name its display before it takes connections.
-for _ in $(seq 100); do xdpyinfo -display "$second" >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo -display "$second" >/dev/null 2>&1 || fail "the second X server ($second) takes no connection"
+main_server=$X_SERVER_PID
+start_x_server 1400x1100x24 || fail "no second X server"
+server=$X_SERVER_PID
+X_SERVER_PID=$main_server
 main_display=$DISPLAY
-export DISPLAY=$second
+export DISPLAY=$X_DISPLAY
 start_sliding 2 "on the second X server"
 kill "$server"
 export DISPLAY=$main_display
