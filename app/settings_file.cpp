@@ -2,7 +2,6 @@
 
 #include "platform/home_folder.h"
 #include "platform/regular_file.h"
-#include "text/language.h"
 #include "platform/view_scale.h"
 #include "text/language.h"
 
@@ -11,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -85,10 +85,32 @@ bool write_all(int fd, const std::string& text) {
     return true;
 }
 
-// Writes a temporary file beside path and renames it over. The error that stopped it, 0 on
-// success.
-int store(const std::string& path, const std::string& text) {
+// Linux follows at most 40 links in one path.
+constexpr int LINK_LIMIT = 40;
+
+// The file that path names once its symbolic links are followed, even to a file that does not
+// exist yet: a rename over the link itself would put a file in the link's place. The error
+// that stops it, 0 when there is none.
+int follow_links(std::string& path) {
+    for (int hops = 0;; ++hops) {
+        struct stat status;
+        if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return 0;
+        if (hops == LINK_LIMIT) return ELOOP;
+        std::string target(PATH_MAX, '\0');
+        const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+        if (length < 0) return errno;
+        target.resize(static_cast<std::size_t>(length));
+        if (target.empty() || target[0] != '/')
+            target = path.substr(0, path.rfind('/') + 1) + target;
+        path = target;
+    }
+}
+
+// Writes a temporary file beside the file that path names and renames it over. The error that
+// stopped it, 0 on success.
+int store(std::string path, const std::string& text) {
     const int folder_error = make_folders_for(path);
+    if (const int link_error = follow_links(path); link_error != 0) return link_error;
     const std::string temporary = path + ".tmp." + std::to_string(getpid());
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return folder_error != 0 ? folder_error : errno;

@@ -19,7 +19,8 @@ std::string settings_path();
 Settings read_settings(const std::string& path);
 
 // Writes a temporary file beside the path and renames it over, so a crash never leaves
-// half a file; makes the folder if needed. On failure, one line on standard error.
+// half a file; makes the folder if needed. A symbolic link stays: the file it names is
+// replaced, beside itself. On failure, one line on standard error.
 bool write_settings(const std::string& path, const Settings& settings);
 
 } // namespace lanzette

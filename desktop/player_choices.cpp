@@ -1,12 +1,13 @@
 #include "desktop/player_choices.h"
 
-#include "text/language.h"
+#include "app/run_settings.h"
 #include "app/settings_file.h"
 #include "platform/desktop/desktop_scale.h"
 #include "platform/desktop/key_input.h"
 #include "platform/view.h"
 #include "screens/screen_flow.h"
 #include "sound/mute.h"
+#include "text/language.h"
 #include "ui/game_window.h"
 
 #include <algorithm>
@@ -20,12 +21,24 @@ namespace {
 // The game window's drawing area is 640 x 512.
 constexpr int PICTURE_HEIGHT = 512;
 
-void remember() {
+SettingsToSave to_save{Settings{}};
+// The view and the mute as the player last saw them, to tell what the player changed.
+Settings shown;
+
+Settings showing_now() {
     Settings s;
     s.window_scale = platform::current_view().scale;
     s.fullscreen = platform::current_view().fullscreen;
     s.mute = sound::muted();
-    write_settings(settings_path(), s);
+    return s;
+}
+
+// Only a key of the player's changes the view or the mute once the game runs.
+void remember_player_change() {
+    const Settings now = showing_now();
+    to_save.player_changed(shown, now);
+    shown = now;
+    write_settings(settings_path(), to_save.settings());
 }
 
 // The scale the game window starts at: the player's, or else the desktop's, as far as the
@@ -68,20 +81,22 @@ int answer_command_line(const Options& options) {
 }
 
 void apply_player_choices(const Options& options) {
-    Settings remembered = read_settings(settings_path());
+    const Settings remembered = read_settings(settings_path());
+    const Settings starting = starting_settings(options, remembered);
     platform::View view;
-    view.scale =
-        starting_scale(options.window_scale ? options.window_scale : remembered.window_scale);
-    view.fullscreen = options.fullscreen || remembered.fullscreen;
+    view.scale = starting_scale(starting.window_scale);
+    view.fullscreen = starting.fullscreen;
     platform::set_view(view);
-    sound::set_muted(options.mute || remembered.mute);
+    sound::set_muted(starting.mute);
     if (options.stage) set_first_stage(static_cast<int16_t>(options.stage));
 
-    platform::on_view_change([](const platform::View&) { remember(); });
+    to_save = SettingsToSave(remembered);
+    shown = showing_now();
+    platform::on_view_change([](const platform::View&) { remember_player_change(); });
     platform::on_scale_limit(tell_scale_limit);
     platform::on_mute_key([] {
         sound::set_muted(!sound::muted());
-        remember();
+        remember_player_change();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "platform/program.h"
 #include "stage/cp932.h"
 #include "stage/stage_file.h"
+#include "stage/utf16_sign.h"
 #include "stage/utf8_sign.h"
 #include "state/game_state.h"
 #include "text/language.h"
@@ -93,9 +94,14 @@ void require_starts(const std::string& path, const std::string& bytes,
         ++count;
     }
     if (count == 0) return;
-    // A file saved as UTF-8 has no Ｓ that CP932 can read: that is the fault to tell first.
+    // A file saved as UTF-16 or UTF-8 has no Ｓ that CP932 can read: that is the fault to tell
+    // first.
     std::string text;
-    if (utf8_sign(bytes) != Utf8Sign::none)
+    if (utf16_sign(bytes) != Utf16Sign::none)
+        text = std::string(_("ステージファイルは UTF-16 で保存されているようです。\n"
+                             "CP932 (Shift_JIS) で保存し直してください。")) +
+               "\n";
+    else if (utf8_sign(bytes) != Utf8Sign::none)
         text = std::string(_("ステージファイルは UTF-8 で保存されているようです。\n"
                              "CP932 (Shift_JIS) で保存し直してください。")) +
                "\n";

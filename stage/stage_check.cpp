@@ -2,6 +2,7 @@
 
 #include <queue>
 
+#include "stage/utf16_sign.h"
 #include "stage/utf8_sign.h"
 
 namespace lanzette {
@@ -126,24 +127,44 @@ std::vector<StageProblem> check_stages(const StageMap& map, const StartTable& st
     return problems;
 }
 
-std::vector<StageProblem> check_encoding(std::string_view bytes) {
-    std::string text;
-    switch (utf8_sign(bytes)) {
-    case Utf8Sign::none:
-        return {};
-    case Utf8Sign::byte_order_mark:
-        text = "UTF-8 text with a byte-order mark";
+namespace {
+
+std::string utf16_text(Utf16Sign sign) {
+    switch (sign) {
+    case Utf16Sign::none:
         break;
-    case Utf8Sign::wall:
-        text = "UTF-8 text (□ in UTF-8)";
-        break;
-    case Utf8Sign::start:
-        text = "UTF-8 text (Ｓ in UTF-8)";
-        break;
-    case Utf8Sign::couple:
-        text = "UTF-8 text (☆ in UTF-8)";
-        break;
+    case Utf16Sign::little_endian_mark:
+        return "UTF-16 text with a little-endian byte-order mark";
+    case Utf16Sign::big_endian_mark:
+        return "UTF-16 text with a big-endian byte-order mark";
+    case Utf16Sign::zero_bytes:
+        return "UTF-16 text (zero bytes between the characters' bytes)";
     }
+    return "";
+}
+
+std::string utf8_text(Utf8Sign sign) {
+    switch (sign) {
+    case Utf8Sign::none:
+        break;
+    case Utf8Sign::byte_order_mark:
+        return "UTF-8 text with a byte-order mark";
+    case Utf8Sign::wall:
+        return "UTF-8 text (□ in UTF-8)";
+    case Utf8Sign::start:
+        return "UTF-8 text (Ｓ in UTF-8)";
+    case Utf8Sign::couple:
+        return "UTF-8 text (☆ in UTF-8)";
+    }
+    return "";
+}
+
+} // namespace
+
+std::vector<StageProblem> check_encoding(std::string_view bytes) {
+    std::string text = utf16_text(utf16_sign(bytes));
+    if (text.empty()) text = utf8_text(utf8_sign(bytes));
+    if (text.empty()) return {};
     return {{0, 0, 0, text + ", not CP932; save it as CP932 (Shift_JIS)", true}};
 }
 

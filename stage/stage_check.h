@@ -30,7 +30,7 @@ std::vector<StageProblem> check_stage(const StageMap& map, StartPos start, int s
 std::vector<StageProblem> check_stages(const StageMap& map, const StartTable& starts,
                                        const StageFileReport& report);
 
-// A file saved as UTF-8 instead of CP932, with a hint to save it again.
+// A file saved as UTF-16 or UTF-8 instead of CP932, with a hint to save it again.
 std::vector<StageProblem> check_encoding(std::string_view bytes);
 
 // "stage N: row R column C: text", or "file: text"; row and column only where the problem has

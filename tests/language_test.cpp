@@ -106,6 +106,8 @@ class Language : public GameTest {
                                      "ステージ %s にスタートの「Ｓ」がありません。", stages));
         texts.push_back(_("ステージファイルは UTF-8 で保存されているようです。\n"
                           "CP932 (Shift_JIS) で保存し直してください。"));
+        texts.push_back(_("ステージファイルは UTF-16 で保存されているようです。\n"
+                          "CP932 (Shift_JIS) で保存し直してください。"));
         texts.push_back(_("ステージファイルを確かめるには:\nlanzette-stagecheck %s\n"
                           "(lanzette-stagecheck は lanzette-tools パッケージにあります。)"));
         // The page's advice (web/lanzette_web_main.cpp).

@@ -12,6 +12,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -100,6 +102,63 @@ TEST_F(SettingsFile, AnUnwritablePlaceFailsWithOneLineAndKeepsTheOldFile) {
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1);
     EXPECT_EQ(lanzette::read_settings(path()).window_scale, 2);
+}
+
+// A settings.ini that links elsewhere (kept with other dotfiles, say) stays a link: the file
+// that it names is written, beside itself, even when it does not exist yet.
+TEST_F(SettingsFile, ASaveWritesThroughSymbolicLinks) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links; // link, what it holds
+        std::string target;
+        bool target_exists;
+    };
+    const std::string elsewhere = (folder / "elsewhere").string();
+    const Case cases[] = {
+        {"beside", {{"settings.ini", "real.ini"}}, "real.ini", true},
+        {"absolute", {{"settings.ini", elsewhere + "/real.ini"}}, "elsewhere/real.ini", true},
+        {"chain",
+         {{"settings.ini", "second.ini"},
+          {"second.ini", "../" + folder.filename().string() + "/elsewhere/real.ini"}},
+         "elsewhere/real.ini",
+         true},
+        {"not yet there", {{"settings.ini", "elsewhere/new.ini"}}, "elsewhere/new.ini", false},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(folder);
+        fs::create_directories(folder / "elsewhere");
+        for (const auto& [link, holds] : c.links)
+            fs::create_symlink(holds, folder / link);
+        if (c.target_exists) std::ofstream(folder / c.target) << "window_scale=1\n";
+        const auto entries = [](const fs::path& f) {
+            return std::distance(fs::directory_iterator(f), fs::directory_iterator{});
+        };
+        const auto here_before = entries(folder);
+        const auto elsewhere_before = entries(folder / "elsewhere");
+
+        ASSERT_TRUE(lanzette::write_settings(path(), Settings{5, true, false})) << c.name;
+        for (const auto& [link, holds] : c.links) {
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / link))) << c.name;
+            EXPECT_EQ(fs::read_symlink(folder / link).string(), holds) << c.name;
+        }
+        EXPECT_EQ(lanzette::read_settings((folder / c.target).string()).window_scale, 5) << c.name;
+        EXPECT_TRUE(lanzette::read_settings(path()).fullscreen) << c.name;
+        // Nothing is left beside the link or the file: the temporary file was renamed over.
+        EXPECT_EQ(entries(folder), here_before) << c.name;
+        EXPECT_EQ(entries(folder / "elsewhere"), elsewhere_before + (c.target_exists ? 0 : 1))
+            << c.name;
+    }
+}
+
+TEST_F(SettingsFile, ALinkThatLoopsIsNotWrittenAndSaysWhy) {
+    fs::create_symlink("settings.ini", folder / "settings.ini");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(lanzette::write_settings(path(), Settings{2, false, false}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "lanzette: " + std::string("設定ファイル ") + path() +
+                        " を書けません: " + std::strerror(ELOOP) + "\n");
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder / "settings.ini")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);
 }
 
 TEST_F(SettingsFile, AnUnreadableFileGivesTheDefaultsAndOneLine) {

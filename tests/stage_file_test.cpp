@@ -602,26 +602,39 @@ TEST_F(LoadStages, AStageWithoutAStartEndsTheProgramNamingItAndTheChecker) {
     }
 }
 
-// A file saved as UTF-8 has no start that CP932 can read; the message says so before it names
-// the stages, and the checker's package after the checker.
-TEST_F(LoadStages, AFileSavedAsUtf8IsToldFirst) {
+// A file saved as UTF-8 or UTF-16 has no start that CP932 can read; the message says so before
+// it names the stages, and the checker's package after the checker.
+TEST_F(LoadStages, AFileSavedAsUtf8OrUtf16IsToldFirst) {
     std::vector<std::string> third_without = walled_block();
     third_without[2 * BOARD_ROWS + 1] = "#........#";
-    const std::pair<std::string, std::string> cases[] = {
-        {utf8_file(walled_block()), "1、2、3、4、5、6"},
-        {"\xEF\xBB\xBF" + cp932_file(third_without), "3"},
+    const std::string all = "1、2、3、4、5、6";
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string encoding;
+        std::string stages;
     };
-    for (const auto& [bytes, stages] : cases) {
-        std::ofstream(here() / "lumodat.dat", std::ios::binary) << bytes;
+    const Case cases[] = {
+        {"UTF-8", utf8_file(walled_block()), "UTF-8", all},
+        {"UTF-8 mark", "\xEF\xBB\xBF" + cp932_file(third_without), "UTF-8", "3"},
+        {"UTF-16LE mark", utf16_file(walled_block(), Utf16Form::little_endian_marked), "UTF-16",
+         all},
+        {"UTF-16BE mark", utf16_file(walled_block(), Utf16Form::big_endian_marked), "UTF-16", all},
+        {"UTF-16LE", utf16_file(walled_block(), Utf16Form::little_endian), "UTF-16", all},
+        {"UTF-16BE", utf16_file(walled_block(), Utf16Form::big_endian), "UTF-16", all},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(here() / "lumodat.dat", std::ios::binary) << c.bytes;
         EXPECT_EXIT(load_headless([] { load_stages(CHECKER_ADVICE); }),
                     ::testing::ExitedWithCode(1),
-                    literally("ランツェット: ステージファイルは UTF-8 で保存されているようです。\n"
+                    literally("ランツェット: ステージファイルは " + c.encoding +
+                              " で保存されているようです。\n"
                               "CP932 (Shift_JIS) で保存し直してください。\nステージ " +
-                              stages + " にスタートの「Ｓ」がありません。\n") +
+                              c.stages + " にスタートの「Ｓ」がありません。\n") +
                         "(.|\n)*" +
                         literally("\n(lanzette-stagecheck は lanzette-tools "
                                   "パッケージにあります。)\n"))
-            << stages;
+            << c.name;
     }
 }
 

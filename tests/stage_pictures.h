@@ -62,6 +62,45 @@ inline std::string utf8_file(const std::vector<std::string>& pictures) {
     return text;
 }
 
+// The stage drawings in UTF-16 as an editor saves them: '.' is the full-width space, as in
+// CP932, and the byte-order mark comes first when asked for.
+enum class Utf16Form { little_endian, big_endian, little_endian_marked, big_endian_marked };
+
+inline std::string utf16_file(const std::vector<std::string>& pictures, Utf16Form form) {
+    const bool big = form == Utf16Form::big_endian || form == Utf16Form::big_endian_marked;
+    std::string bytes;
+    const auto add = [&bytes, big](char16_t unit) {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += big ? std::string{high, low} : std::string{low, high};
+    };
+    if (form == Utf16Form::little_endian_marked || form == Utf16Form::big_endian_marked)
+        add(u'\uFEFF');
+    for (const std::string& picture : pictures) {
+        for (const char c : picture) {
+            switch (c) {
+            case '#':
+                add(u'□');
+                break;
+            case 'S':
+                add(u'Ｓ');
+                break;
+            case '*':
+                add(u'☆');
+                break;
+            case '.':
+                add(u'\u3000');
+                break;
+            default:
+                add(static_cast<char16_t>(static_cast<unsigned char>(c)));
+            }
+        }
+        add(u'\r');
+        add(u'\n');
+    }
+    return bytes;
+}
+
 // A stage closed by walls: the start at column 3 of row 2 and the couple at column 8 of row 4.
 inline std::vector<std::string> walled_stage() {
     std::vector<std::string> rows = {"##########", "#.S......#", "#........#", "#......*.#",

@@ -172,6 +172,23 @@ TEST(StageCheck, ReportsAFileSavedAsUtf8FirstWithAHintToSaveItAsCp932) {
     EXPECT_EQ(run_stagecheck(fixture("utf8", utf8_file(walled_block()))).status, 1);
 }
 
+// A file in UTF-16 reads as lines of stray bytes without Ｓ; the hint comes before all of them.
+TEST(StageCheck, ReportsAFileSavedAsUtf16FirstWithAHintToSaveItAsCp932) {
+    const std::pair<Utf16Form, std::string> cases[] = {
+        {Utf16Form::little_endian_marked, "UTF-16 text with a little-endian byte-order mark"},
+        {Utf16Form::big_endian_marked, "UTF-16 text with a big-endian byte-order mark"},
+        {Utf16Form::little_endian, "UTF-16 text (zero bytes between the characters' bytes)"},
+        {Utf16Form::big_endian, "UTF-16 text (zero bytes between the characters' bytes)"},
+    };
+    for (const auto& [form, text] : cases) {
+        const CheckRun run = run_stagecheck(fixture("utf16", utf16_file(walled_block(), form)));
+        EXPECT_EQ(run.status, 1) << text;
+        ASSERT_GT(problems_of(run).size(), 1u) << text;
+        EXPECT_EQ(problems_of(run).front(),
+                  "file: warning: " + text + ", not CP932; save it as CP932 (Shift_JIS)");
+    }
+}
+
 // A FIFO would have the checker wait forever: timeout ends it then.
 TEST(StageCheck, ExitsTwoForWhatIsNoRegularFileOrTooLarge) {
     const std::filesystem::path folder =

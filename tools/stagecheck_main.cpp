@@ -14,11 +14,12 @@ the 32 rows as lines of 40 cells (# wall, S start, * couple, . empty), then a li
 "start X Y" with the start's column and row (0 0 when there is none). Then each problem
 on a line of its own: "stage N: " for a stage, followed by "row R column C: " when a
 cell is at fault or "row R: " when a line is; "file: " for the file as a whole. A file
-saved as UTF-8 instead of CP932 is the first problem.
+saved as UTF-16 or UTF-8 instead of CP932 is the first problem.
 What the game plays through is a warning, marked "warning: ": text after the 40th
 character of a line, a stage with more than one S, a stage of a later block without S
 (the game keeps the start of the earlier block), a file that ends inside a 192-line
-block (blank lines after the last block do not count), a file saved as UTF-8.
+block (blank lines after the last block do not count), a file saved as UTF-16 or
+UTF-8.
 The other problems are a stage without S, which the game refuses; no couple or a couple
 out of reach, which leave a stage that cannot be cleared; and a cell from which the arrow
 could leave the board and run on out of sight.
