@@ -266,6 +266,9 @@ def phone(address, work):
         b.fingers({0: (x, y)})
         b.fingers({})
         check(wait_for(b, r"^probe sound unlocked", since) is not None, "a tap starts")
+        # The tap on the button comes with the mouse's events that the browser makes of it:
+        # their release reaches the program a little later, and must not count below.
+        wait_for(b, r"^probe release 1$", since)
 
         # On a touch screen the picture takes the page's width: 1170 device pixels.
         left, top, width, height = canvas_box(b)
