@@ -1,8 +1,10 @@
-"use strict";
 // The page around the game. It shows the pictures that the game presents, queues the
 // player's input for it, draws texts with the page's faces, keeps settings in the
 // browser's storage and puts up message boxes. No rule of the game lives here: the game
-// (lanzette.js, lanzette.wasm) reaches this through page_library.js, as page.h declares.
+// (lanzette.js, lanzette.wasm) reaches this through page_library.js, as page.h declares,
+// by the global Page.
+
+import { checkedLanguage, checkedScale } from "./page_values.js";
 
 const Page = (() => {
   // The scale is chosen for the game window's picture, whatever size is shown.
@@ -25,16 +27,14 @@ const Page = (() => {
 
   // ---- Texts of the page itself, from the game's catalogues (texts.js) ----
 
-  function languages() {
-    const asked = new URLSearchParams(location.search).get("lang");
-    if (asked) return [asked];
-    return navigator.languages && navigator.languages.length ? [...navigator.languages]
-                                                             : [navigator.language || "ja"];
-  }
+  // The languages with a catalogue, which the game speaks too, and Japanese, its own.
+  const SPOKEN = ["ja", ...Object.keys(PAGE_TEXTS)];
 
-  // As the game picks its own: the first language with a catalogue, else Japanese.
-  const language = languages().map(l => l.toLowerCase().split("-")[0])
-                              .find(l => l === "ja" || l in PAGE_TEXTS) || "ja";
+  // The page's language, which it gives the game: ?lang= when it names one spoken here,
+  // else the first of the browser's languages that is, else Japanese.
+  const language = [new URLSearchParams(location.search).get("lang"),
+                    ...(navigator.languages || []), navigator.language]
+    .map(tag => checkedLanguage(tag, SPOKEN)).find(Boolean) || "ja";
   const _ = text => (PAGE_TEXTS[language] || {})[text] || text;
   const N_ = text => text;
 
@@ -71,7 +71,7 @@ const Page = (() => {
   // ---- The picture on the screen ----
 
   // 0: the largest size that fits; else the player's choice of a smaller whole scale.
-  let chosenScale = Number(loadSetting("scale")) || 0;
+  let chosenScale = checkedScale(loadSetting("scale"), MAX_SCALE);
   const touchScreen = matchMedia("(pointer: coarse)");
 
   // The page's controls keep a strip of their own beside the picture, never over it: along
@@ -604,11 +604,13 @@ const Page = (() => {
   }
 
   return {
-    start, present, yieldToBrowser, languages, loadSetting, saveSetting, messageBox,
-    endProgram, onSoundUnlock, setCaption, showMuted, textWidth, textHeight, textInk, textMask,
+    start, present, yieldToBrowser, loadSetting, saveSetting, messageBox, endProgram,
+    onSoundUnlock, setCaption, showMuted, textWidth, textHeight, textInk, textMask,
+    language: () => language,
     nextEvent: () => events.shift(),
     stageFile: null,
   };
 })();
 
+globalThis.Page = Page;
 Page.start();

@@ -745,9 +745,49 @@ def refused(address, work):
                   "%s: the game ends with status 1, nothing uncaught: %s" % (name, uncaught))
 
 
+# Values kept in the browser's storage or given in the address that the page does not know:
+# each gives the page's default, as if there were none.
+BAD_VALUES = [("scale", "-3"), ("scale", "0"), ("scale", "99"), ("scale", "x"),
+              ("lang", "en:ja"), ("lang", "constructor"), ("lang", "xx"), ("lang", "")]
+
+
+def fallbacks(address):
+    """The page and the game fall back to the defaults for each bad value: the picture where
+    it would be without it, inside the page, and the page's language, which the game speaks
+    too, the browser's."""
+    with Browser() as b:
+        game = Game(b, address)
+
+        def seen(query, stored_scale):
+            game.query = query
+            b.open(address + "/index.html")
+            b.run("localStorage.clear();"
+                  "if (arguments[0] !== null) localStorage.setItem('lanzette.scale', arguments[0])",
+                  stored_scale)
+            game.open()
+            game.start()
+            game.must("s.stage === 1 && s.slide === 1 && !s.live", "the title")
+            return {"picture": game.box("screen"), "language": b.run(
+                "return [document.documentElement.lang, navigator.languages, document.title]")}
+
+        default = seen("", None)
+        check(default["language"] == ["en", ["en-US", "en"], "Lanzette"],
+              "without a value the page and the game speak the browser's language: %s"
+              % default["language"])
+        for name, value in BAD_VALUES:
+            got = seen("?lang=" + value, None) if name == "lang" else seen("", value)
+            picture = got["picture"]
+            check(got == default and picture[0] >= 0 and picture[1] >= 0 and
+                  picture[0] + picture[2] <= 1280 and picture[1] + picture[3] <= 800,
+                  "%s %r: the defaults, the picture %s inside the page, the language %s"
+                  % (name, value, picture, got["language"]))
+        no_errors(game)
+
+
 # The sessions each engine runs. The phones are Chromium's emulation of one, through its own
 # protocol, which the other engines' drivers do not offer; so is the file chooser's input.
-SESSIONS = {"chromium": ("desktop", "phone", "phone_turned", "mute", "refused"),
+SESSIONS = {"chromium": ("desktop", "phone", "phone_turned", "mute", "refused",
+                         "fallbacks"),
             "firefox": ("desktop", "mute"), "webkit": ("desktop", "mute")}
 
 
@@ -780,6 +820,7 @@ def main():
             "phone_turned": lambda: phone_turned(address, work),
             "mute": lambda: mute(engine, address),
             "refused": lambda: refused(address, work),
+            "fallbacks": lambda: fallbacks(address),
         }
         for session in SESSIONS[engine]:
             try:

@@ -112,7 +112,10 @@ def desktop(address, work):
     with Browser(size=(1280, 800)) as b:
         start(b, address)
         lines = b.console()
-        check("probe languages en-US:en" in lines, "the languages are the browser's")
+        check("probe language en" in lines and
+              b.run("return [document.documentElement.lang, navigator.languages]") ==
+              ["en", ["en-US", "en"]], "the page's language, which the program gets, is the"
+              " browser's")
         texts = {tuple(m.group(1).split("|")[:3]): tuple(int(v) for v in m.group(1).split("|")[3:])
                  for m in (re.match(r"^probe text (.*)", line) for line in lines) if m}
         for key, desktop_text in DESKTOP_TEXTS.items():
@@ -256,7 +259,7 @@ def sharp_and_scaled(address, work):
 def phone(address, work):
     with Browser(phone=True) as b:
         start(b, address, "?lang=ja")
-        check("probe languages ja" in b.console(), "?lang=ja is the language asked for")
+        check("probe language ja" in b.console(), "?lang=ja is the language asked for")
         check(b.run("return document.getElementById('start-text').textContent")
               == "クリックかタップで始めます（音が出ます）", "the first screen speaks Japanese")
         b.screenshot(work / "phone-start.png")
