@@ -52,11 +52,18 @@ const Page = (() => {
 
   // ---- Settings ----
 
+  let storageRefused = false;
+
   function loadSetting(name) {
     try {
       return localStorage.getItem(SETTING_PREFIX + name);
     } catch (e) {
-      return null; // storage switched off: every setting is at its default
+      // Storage switched off: every setting is at its default.
+      if (!storageRefused)
+        console.warn("The settings kept in the browser cannot be read (" + e.message +
+                     "); the game goes on with its defaults.");
+      storageRefused = true;
+      return null;
     }
   }
 
@@ -497,13 +504,14 @@ const Page = (() => {
 
   // Taken once: a reload afterwards plays the game's own stages again.
   async function takeChosenStageFile() {
-    if (!window.indexedDB) return null;
     try {
+      if (!window.indexedDB) return null;
       const chosen = await stageStore("readonly", store => store.get("chosen"));
       if (chosen) await stageStore("readwrite", store => store.delete("chosen"));
       return chosen || null;
     } catch (e) {
-      console.warn("No stage file of the player's could be read: " + e.message);
+      console.warn("The browser's storage cannot be read (" + e.message + "): no stage file" +
+                   " of the player's; the game plays its own stages.");
       return null;
     }
   }

@@ -340,6 +340,28 @@ def failures_in_the_page(address, broken_address):
               "a failed download is told so in the page")
 
 
+# The browser's storage refused, as with cookies blocked: its getters throw.
+REFUSED_STORAGE = """
+for (const name of ['localStorage', 'indexedDB'])
+  Object.defineProperty(window, name, { get() {
+    throw new DOMException('Access is denied for this document.', 'SecurityError'); } });
+"""
+
+
+def storage_refused(address):
+    """Without the browser's storage the program starts with the defaults, and the console
+    says once what could not be read."""
+    with Browser() as b:
+        b.preload(REFUSED_STORAGE)
+        start(b, address)
+        lines = b.console()
+        said = [line for line in lines if "cannot be read" in line]
+        check("probe mute (none)" in lines and "probe stage file (none)" in lines and
+              b.run("return document.getElementById('failure').hidden") and len(said) == 2,
+              "storage refused: the program starts with the defaults, the console says so"
+              " once for the settings and once for the stage file: %s" % said)
+
+
 def offline(site):
     server = Server(site)
     with Browser() as b:
@@ -376,6 +398,7 @@ def main():
         phone(address, work)
         stage_file(address, work)
         failures_in_the_page(address, broken_address)
+        storage_refused(address)
     offline(site)
     print("%d checks failed" % len(failures) if failures else "all checks passed")
     sys.exit(1 if failures else 0)
