@@ -48,6 +48,7 @@ const Page = (() => {
     "ended-button": N_("もう一度遊ぶ"),
     "muted-text": N_("消音"),
     "turn-hint": N_("端末を横にすると、盤面が大きくなります。"),
+    "silent-text": N_("音を出せないため、音なしで遊びます。"),
   };
 
   // ---- Settings ----
@@ -467,12 +468,26 @@ const Page = (() => {
 
   function onSoundUnlock(resume) {
     soundResumers.push(resume);
-    if (soundUnlocked) resume();
+    if (soundUnlocked) resumeSound(resume);
   }
 
   function unlockSound() {
     soundUnlocked = true;
-    for (const resume of soundResumers) resume();
+    for (const resume of soundResumers) resumeSound(resume);
+  }
+
+  // The sound's side throws when the browser gives it nothing to play on (no Web Audio, an
+  // audio context refused): the game plays on in silence, and the page says so once.
+  function resumeSound(resume) {
+    try {
+      resume();
+    } catch (e) {
+      const note = element("silent-text");
+      if (!note.hidden) return;
+      console.warn("The game plays without sound: " + e.message);
+      note.hidden = false;
+      place();
+    }
   }
 
   // ---- A stage file of the player's ----
