@@ -12,7 +12,6 @@
 
 #include <fstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,23 +30,6 @@ template <typename Copy> std::string page_text(Copy copy) {
 std::string setting(const char* name) {
     return page_text(
         [name](char* value, int size) { return page_load_setting(name, value, size); });
-}
-
-// The first of the reader's languages that the game speaks: "en-GB" speaks "en".
-void choose_page_language() {
-    const std::string list = page_text(page_languages);
-    for (std::string_view rest = list; !rest.empty();) {
-        const std::size_t colon = rest.find(':');
-        const std::string_view entry = rest.substr(0, colon);
-        const std::string language(entry.substr(0, entry.find_first_of("-_")));
-        if (!language.empty() &&
-            lanzette::pick_language(language, lanzette::catalogue_folder()) == language) {
-            lanzette::choose_language(language);
-            return;
-        }
-        rest = colon == std::string_view::npos ? "" : rest.substr(colon + 1);
-    }
-    lanzette::choose_language("ja");
 }
 
 // The page's player has no stage checker at hand, but the page's button.
@@ -88,7 +70,8 @@ int main() {
         remember_mute();
     });
     EM_ASM(Page.onSoundUnlock(function() { lanzetteSound.unlock(); }));
-    choose_page_language();
+    // The page's language, which it chose among the game's catalogues.
+    lanzette::choose_language(page_text(page_language));
     lanzette::Main(PAGE_ADVICE, chosen_stage_file());
     platform::run_event_loop();
 }

@@ -22,7 +22,7 @@ import zlib
 sys.path.insert(0, str(pathlib.Path(__file__).parent))
 import make_fonts  # noqa: E402
 
-PAGE_FILES = ("index.html", "page.css", "page.js", "manifest.webmanifest")
+PAGE_FILES = ("index.html", "page.css", "page.js", "page_values.js", "manifest.webmanifest")
 
 
 def page_messages(script):

@@ -88,10 +88,10 @@ void page_end_program(int status);
 int page_load_setting(const char* name, char* value, int size);
 void page_save_setting(const char* name, const char* value);
 
-// The languages the player reads, best first, separated by ':' ("en-GB:en:ja"): ?lang=
-// in the page's address when it has one, else the browser's list. Copies as
-// page_load_setting does and returns the length.
-int page_languages(char* list, int size);
+// The page's language, which the game speaks too: ja or a catalogue's ("en"). It is the one
+// that ?lang= in the page's address names ("en", "en-GB"), else the first that the browser's
+// languages name. Copies as page_load_setting does and returns the length.
+int page_language(char* code, int size);
 
 // The stage file the player chose (file chooser or a drop on the page) before this start of
 // the game: its size in bytes, -1 when none was chosen. Of a file larger than 16 MiB the page

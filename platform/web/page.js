@@ -1,8 +1,10 @@
-"use strict";
 // The page around the game. It shows the pictures that the game presents, queues the
 // player's input for it, draws texts with the page's faces, keeps settings in the
 // browser's storage and puts up message boxes. No rule of the game lives here: the game
-// (lanzette.js, lanzette.wasm) reaches this through page_library.js, as page.h declares.
+// (lanzette.js, lanzette.wasm) reaches this through page_library.js, as page.h declares,
+// by the global Page.
+
+import { checkedLanguage, checkedScale } from "./page_values.js";
 
 const Page = (() => {
   // The scale is chosen for the game window's picture, whatever size is shown.
@@ -25,16 +27,14 @@ const Page = (() => {
 
   // ---- Texts of the page itself, from the game's catalogues (texts.js) ----
 
-  function languages() {
-    const asked = new URLSearchParams(location.search).get("lang");
-    if (asked) return [asked];
-    return navigator.languages && navigator.languages.length ? [...navigator.languages]
-                                                             : [navigator.language || "ja"];
-  }
+  // The languages with a catalogue, which the game speaks too, and Japanese, its own.
+  const SPOKEN = ["ja", ...Object.keys(PAGE_TEXTS)];
 
-  // As the game picks its own: the first language with a catalogue, else Japanese.
-  const language = languages().map(l => l.toLowerCase().split("-")[0])
-                              .find(l => l === "ja" || l in PAGE_TEXTS) || "ja";
+  // The page's language, which it gives the game: ?lang= when it names one spoken here,
+  // else the first of the browser's languages that is, else Japanese.
+  const language = [new URLSearchParams(location.search).get("lang"),
+                    ...(navigator.languages || []), navigator.language]
+    .map(tag => checkedLanguage(tag, SPOKEN)).find(Boolean) || "ja";
   const _ = text => (PAGE_TEXTS[language] || {})[text] || text;
   const N_ = text => text;
 
@@ -48,15 +48,23 @@ const Page = (() => {
     "ended-button": N_("もう一度遊ぶ"),
     "muted-text": N_("消音"),
     "turn-hint": N_("端末を横にすると、盤面が大きくなります。"),
+    "silent-text": N_("音を出せないため、音なしで遊びます。"),
   };
 
   // ---- Settings ----
+
+  let storageRefused = false;
 
   function loadSetting(name) {
     try {
       return localStorage.getItem(SETTING_PREFIX + name);
     } catch (e) {
-      return null; // storage switched off: every setting is at its default
+      // Storage switched off: every setting is at its default.
+      if (!storageRefused)
+        console.warn("The settings kept in the browser cannot be read (" + e.message +
+                     "); the game goes on with its defaults.");
+      storageRefused = true;
+      return null;
     }
   }
 
@@ -71,7 +79,7 @@ const Page = (() => {
   // ---- The picture on the screen ----
 
   // 0: the largest size that fits; else the player's choice of a smaller whole scale.
-  let chosenScale = Number(loadSetting("scale")) || 0;
+  let chosenScale = checkedScale(loadSetting("scale"), MAX_SCALE);
   const touchScreen = matchMedia("(pointer: coarse)");
 
   // The page's controls keep a strip of their own beside the picture, never over it: along
@@ -460,12 +468,26 @@ const Page = (() => {
 
   function onSoundUnlock(resume) {
     soundResumers.push(resume);
-    if (soundUnlocked) resume();
+    if (soundUnlocked) resumeSound(resume);
   }
 
   function unlockSound() {
     soundUnlocked = true;
-    for (const resume of soundResumers) resume();
+    for (const resume of soundResumers) resumeSound(resume);
+  }
+
+  // The sound's side throws when the browser gives it nothing to play on (no Web Audio, an
+  // audio context refused): the game plays on in silence, and the page says so once.
+  function resumeSound(resume) {
+    try {
+      resume();
+    } catch (e) {
+      const note = element("silent-text");
+      if (!note.hidden) return;
+      console.warn("The game plays without sound: " + e.message);
+      note.hidden = false;
+      place();
+    }
   }
 
   // ---- A stage file of the player's ----
@@ -497,13 +519,14 @@ const Page = (() => {
 
   // Taken once: a reload afterwards plays the game's own stages again.
   async function takeChosenStageFile() {
-    if (!window.indexedDB) return null;
     try {
+      if (!window.indexedDB) return null;
       const chosen = await stageStore("readonly", store => store.get("chosen"));
       if (chosen) await stageStore("readwrite", store => store.delete("chosen"));
       return chosen || null;
     } catch (e) {
-      console.warn("No stage file of the player's could be read: " + e.message);
+      console.warn("The browser's storage cannot be read (" + e.message + "): no stage file" +
+                   " of the player's; the game plays its own stages.");
       return null;
     }
   }
@@ -604,11 +627,13 @@ const Page = (() => {
   }
 
   return {
-    start, present, yieldToBrowser, languages, loadSetting, saveSetting, messageBox,
-    endProgram, onSoundUnlock, setCaption, showMuted, textWidth, textHeight, textInk, textMask,
+    start, present, yieldToBrowser, loadSetting, saveSetting, messageBox, endProgram,
+    onSoundUnlock, setCaption, showMuted, textWidth, textHeight, textInk, textMask,
+    language: () => language,
     nextEvent: () => events.shift(),
     stageFile: null,
   };
 })();
 
+globalThis.Page = Page;
 Page.start();

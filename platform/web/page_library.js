@@ -76,9 +76,9 @@ mergeInto(LibraryManager.library, {
     Page.saveSetting(UTF8ToString(name), UTF8ToString(value));
   },
 
-  page_languages__deps: ["$copyOut"],
-  page_languages: function (list, size) {
-    return copyOut(Page.languages().join(":"), list, size);
+  page_language__deps: ["$copyOut"],
+  page_language: function (code, size) {
+    return copyOut(Page.language(), code, size);
   },
 
   page_stage_file_size: function () {

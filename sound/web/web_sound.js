@@ -17,8 +17,10 @@
 // silent and keeps its time, and the console says so once.
 //
 // The page calls lanzetteSound.unlock() from its first gesture handler (click, touchend,
-// keydown). lanzetteSound.output is the node that everything passes through, after the mute,
-// for whoever wants to listen in; lanzetteSound.commands is the log of the device's commands;
+// keydown). It throws when the browser gives the sound nothing to play on (no Web Audio, an
+// audio context refused): the game plays on in silence, and nothing more is decoded.
+// lanzetteSound.output is the node that everything passes through, after the mute, for
+// whoever wants to listen in; lanzetteSound.commands is the log of the device's commands;
 // lanzetteSound.decodedBytes() is what the decoded sound takes.
 
 var LibraryLanzetteSound = {
@@ -43,6 +45,8 @@ var LibraryLanzetteSound = {
     context: null,
     output: null,
     decoder: null,
+    // Set when no sound can be played: nothing is decoded then.
+    silent: false,
     muted: false,
     // Per path: its manifest, its files to try in turn, the compressed bytes of the one being
     // tried, its decoded buffer while wanted, and the ring-out after its end.
@@ -63,15 +67,12 @@ var LibraryLanzetteSound = {
     unlock: function() {
       var self = lanzetteSound;
       if (!self.context) {
-        var Context = globalThis.AudioContext || globalThis.webkitAudioContext;
-        if (!Context) {
-          console.error('lanzette: this browser has no Web Audio; the game plays without sound');
-          return;
-        }
         try {
-          self.context = new Context({latencyHint: 'interactive', sampleRate: self.rate});
+          self.context = self.newContext();
         } catch (error) {
-          self.context = new Context();
+          self.silent = true;
+          self.waiting = [];
+          throw error;
         }
         self.output = self.context.createGain();
         self.output.gain.value = self.muted ? 0 : 1;
@@ -83,6 +84,17 @@ var LibraryLanzetteSound = {
         };
       }
       if (self.context.state === 'running') self.join(); else self.context.resume();
+    },
+
+    // At the rate of the music where the browser can; a context refused throws.
+    newContext: function() {
+      var Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+      if (!Context) throw new Error('this browser has no Web Audio');
+      try {
+        return new Context({latencyHint: 'interactive', sampleRate: lanzetteSound.rate});
+      } catch (error) {
+        return new Context();
+      }
     },
 
     setMuted: function(muted) {
@@ -190,8 +202,8 @@ var LibraryLanzetteSound = {
 
     want: function(piece) {
       var self = lanzetteSound;
-      if (piece.buffer || !piece.bytes || piece === self.decoding || !self.wanted(piece) ||
-          self.waiting.indexOf(piece) >= 0)
+      if (self.silent || piece.buffer || !piece.bytes || piece === self.decoding ||
+          !self.wanted(piece) || self.waiting.indexOf(piece) >= 0)
         return;
       self.waiting.push(piece);
       self.decodeNext();
@@ -200,11 +212,17 @@ var LibraryLanzetteSound = {
     decodeNext: function() {
       var self = lanzetteSound;
       if (self.decoding || !self.waiting.length) return;
-      var piece = self.decoding = self.waiting.shift();
       if (!self.decoder) {
         var Offline = globalThis.OfflineAudioContext || globalThis.webkitOfflineAudioContext;
+        // Without Web Audio the game keeps its time in silence; the unlock says so.
+        if (!Offline) {
+          self.silent = true;
+          self.waiting = [];
+          return;
+        }
         self.decoder = new Offline(2, 1, self.rate);
       }
+      var piece = self.decoding = self.waiting.shift();
       self.decode(piece.bytes).then(function(decoded) {
         var buffer = self.fit(piece, piece.files[0], decoded);
         if (!self.wanted(piece)) return;

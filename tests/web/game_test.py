@@ -419,18 +419,20 @@ def stage_screenshot(game, path):
     game.go()
 
 
-def first_stage(game, route, work):
-    """A press on the title starts stage 1; holding moves the arrow, into a wall at last:
-    a spear is lost and the stage comes back."""
+def stage_started(game, route):
+    """A press on the title starts stage 1; returns the arrow's start."""
     game.press()
     game.release()
     s = game.must("s.stage === 1 && s.live", "stage 1 after a press")
     start = (s["x"], s["y"])
     check(s["spears"] == 3 and start == route[0][:2],
           "a press on the title starts stage 1, the arrow where the route starts (%s)" % s)
-    stage_screenshot(game, work / "desktop-stage1.png")
+    return start
 
-    # Held from the start the way the route first goes: a cell on, then into a wall at last.
+
+def held_step(game, route):
+    """Held from the start the way the route first goes, the arrow moves a cell on; the
+    button stays held."""
     x, y, direction = route[0][:3]
     dx, dy = STEP[direction]
     game.stop_at("s.live && s.x === a[0] && s.y === a[1] && s.direction === a[2]",
@@ -440,6 +442,14 @@ def first_stage(game, route, work):
     game.go()
     check((moved["x"], moved["y"]) == (x + dx, y + dy),
           "holding moves the arrow from %s to %s" % ((x, y), (moved["x"], moved["y"])))
+
+
+def first_stage(game, route, work):
+    """A press on the title starts stage 1; holding moves the arrow, into a wall at last:
+    a spear is lost and the stage comes back."""
+    start = stage_started(game, route)
+    stage_screenshot(game, work / "desktop-stage1.png")
+    held_step(game, route)
     crashed = game.must("s.spears !== 3", "a crash", 60)
     game.release()
     check(crashed["spears"] == 2 and not crashed["live"],
@@ -745,9 +755,91 @@ def refused(address, work):
                   "%s: the game ends with status 1, nothing uncaught: %s" % (name, uncaught))
 
 
+# Browsers that give the game no sound: an audio context refused, and no Web Audio at all.
+NO_SOUND = {
+    "refused": "window.AudioContext = window.webkitAudioContext = function() {"
+               " throw new DOMException('The audio device is busy.', 'NotSupportedError'); };",
+    "no Web Audio": "for (const name of ['AudioContext', 'webkitAudioContext',"
+                    " 'OfflineAudioContext', 'webkitOfflineAudioContext']) delete window[name];",
+}
+SILENT_NOTE = "No sound can be played here: the game plays silently."
+
+
+def silent(address, work, route):
+    """Without sound the click takes the first screen away and the game plays in silence;
+    it is said once in the page and once in the console, and nothing is left uncaught."""
+    for case, script in NO_SOUND.items():
+        with Browser() as b:
+            b.preload(script)
+            game = Game(b, address, "?lang=en")
+            game.open()
+            game.start()
+            game.must("s.stage === 1 && s.slide === 1 && !s.live", case + ": the title")
+            check(b.run("return document.querySelector('.cover:not([hidden])') === null"),
+                  "%s: the click takes the first screen's cover away" % case)
+            stage_started(game, route)
+            stage_screenshot(game, work / ("silent-%s.png" % case.replace(" ", "-")))
+            held_step(game, route)
+            game.release()
+            for _ in range(3):
+                game.press()
+                game.release()
+            time.sleep(0.5)
+            shown = b.run("const note = document.getElementById('silent-text');"
+                          "return [note.hidden, document.body.innerText.split(note.textContent)"
+                          ".length - 1, note.textContent]")
+            check(shown == [False, 1, SILENT_NOTE],
+                  "%s: the page says once that the game plays silently: %s" % (case, shown))
+            told = [line for line in b.console() if "without sound" in line]
+            uncaught = [line for line in b.log if "Uncaught" in line]
+            check(len(told) == 1 and uncaught == [] and b.errors == [],
+                  "%s: the console says so once (%s), with no error (%s)"
+                  % (case, told, b.errors))
+
+
+# Values kept in the browser's storage or given in the address that the page does not know:
+# each gives the page's default, as if there were none.
+BAD_VALUES = [("scale", "-3"), ("scale", "0"), ("scale", "99"), ("scale", "x"),
+              ("lang", "en:ja"), ("lang", "constructor"), ("lang", "xx"), ("lang", "")]
+
+
+def fallbacks(address):
+    """The page and the game fall back to the defaults for each bad value: the picture where
+    it would be without it, inside the page, and the page's language, which the game speaks
+    too, the browser's."""
+    with Browser() as b:
+        game = Game(b, address)
+
+        def seen(query, stored_scale):
+            game.query = query
+            b.open(address + "/index.html")
+            b.run("localStorage.clear();"
+                  "if (arguments[0] !== null) localStorage.setItem('lanzette.scale', arguments[0])",
+                  stored_scale)
+            game.open()
+            game.start()
+            game.must("s.stage === 1 && s.slide === 1 && !s.live", "the title")
+            return {"picture": game.box("screen"), "language": b.run(
+                "return [document.documentElement.lang, navigator.languages, document.title]")}
+
+        default = seen("", None)
+        check(default["language"] == ["en", ["en-US", "en"], "Lanzette"],
+              "without a value the page and the game speak the browser's language: %s"
+              % default["language"])
+        for name, value in BAD_VALUES:
+            got = seen("?lang=" + value, None) if name == "lang" else seen("", value)
+            picture = got["picture"]
+            check(got == default and picture[0] >= 0 and picture[1] >= 0 and
+                  picture[0] + picture[2] <= 1280 and picture[1] + picture[3] <= 800,
+                  "%s %r: the defaults, the picture %s inside the page, the language %s"
+                  % (name, value, picture, got["language"]))
+        no_errors(game)
+
+
 # The sessions each engine runs. The phones are Chromium's emulation of one, through its own
 # protocol, which the other engines' drivers do not offer; so is the file chooser's input.
-SESSIONS = {"chromium": ("desktop", "phone", "phone_turned", "mute", "refused"),
+SESSIONS = {"chromium": ("desktop", "phone", "phone_turned", "mute", "refused", "silent",
+                         "fallbacks"),
             "firefox": ("desktop", "mute"), "webkit": ("desktop", "mute")}
 
 
@@ -780,6 +872,8 @@ def main():
             "phone_turned": lambda: phone_turned(address, work),
             "mute": lambda: mute(engine, address),
             "refused": lambda: refused(address, work),
+            "silent": lambda: silent(address, work, route),
+            "fallbacks": lambda: fallbacks(address),
         }
         for session in SESSIONS[engine]:
             try:

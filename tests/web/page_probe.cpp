@@ -125,7 +125,7 @@ bool take(const page_event& e) {
 
 int main() {
     EM_ASM(Page.onSoundUnlock(function() { console.log("probe sound unlocked"); }));
-    std::printf("probe languages %s\n", text_of(page_languages).c_str());
+    std::printf("probe language %s\n", text_of(page_language).c_str());
     std::printf("probe mute %s\n", setting("mute").c_str());
     report_stage_file();
     draw_picture();

@@ -112,7 +112,10 @@ def desktop(address, work):
     with Browser(size=(1280, 800)) as b:
         start(b, address)
         lines = b.console()
-        check("probe languages en-US:en" in lines, "the languages are the browser's")
+        check("probe language en" in lines and
+              b.run("return [document.documentElement.lang, navigator.languages]") ==
+              ["en", ["en-US", "en"]], "the page's language, which the program gets, is the"
+              " browser's")
         texts = {tuple(m.group(1).split("|")[:3]): tuple(int(v) for v in m.group(1).split("|")[3:])
                  for m in (re.match(r"^probe text (.*)", line) for line in lines) if m}
         for key, desktop_text in DESKTOP_TEXTS.items():
@@ -256,7 +259,7 @@ def sharp_and_scaled(address, work):
 def phone(address, work):
     with Browser(phone=True) as b:
         start(b, address, "?lang=ja")
-        check("probe languages ja" in b.console(), "?lang=ja is the language asked for")
+        check("probe language ja" in b.console(), "?lang=ja is the language asked for")
         check(b.run("return document.getElementById('start-text').textContent")
               == "クリックかタップで始めます（音が出ます）", "the first screen speaks Japanese")
         b.screenshot(work / "phone-start.png")
@@ -266,6 +269,9 @@ def phone(address, work):
         b.fingers({0: (x, y)})
         b.fingers({})
         check(wait_for(b, r"^probe sound unlocked", since) is not None, "a tap starts")
+        # The tap on the button comes with the mouse's events that the browser makes of it:
+        # their release reaches the program a little later, and must not count below.
+        wait_for(b, r"^probe release 1$", since)
 
         # On a touch screen the picture takes the page's width: 1170 device pixels.
         left, top, width, height = canvas_box(b)
@@ -334,6 +340,28 @@ def failures_in_the_page(address, broken_address):
               "a failed download is told so in the page")
 
 
+# The browser's storage refused, as with cookies blocked: its getters throw.
+REFUSED_STORAGE = """
+for (const name of ['localStorage', 'indexedDB'])
+  Object.defineProperty(window, name, { get() {
+    throw new DOMException('Access is denied for this document.', 'SecurityError'); } });
+"""
+
+
+def storage_refused(address):
+    """Without the browser's storage the program starts with the defaults, and the console
+    says once what could not be read."""
+    with Browser() as b:
+        b.preload(REFUSED_STORAGE)
+        start(b, address)
+        lines = b.console()
+        said = [line for line in lines if "cannot be read" in line]
+        check("probe mute (none)" in lines and "probe stage file (none)" in lines and
+              b.run("return document.getElementById('failure').hidden") and len(said) == 2,
+              "storage refused: the program starts with the defaults, the console says so"
+              " once for the settings and once for the stage file: %s" % said)
+
+
 def offline(site):
     server = Server(site)
     with Browser() as b:
@@ -370,6 +398,7 @@ def main():
         phone(address, work)
         stage_file(address, work)
         failures_in_the_page(address, broken_address)
+        storage_refused(address)
     offline(site)
     print("%d checks failed" % len(failures) if failures else "all checks passed")
     sys.exit(1 if failures else 0)
