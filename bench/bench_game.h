@@ -4,7 +4,8 @@
 #include "platform/program.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
-#include "sound/media_device.h"
+#include "sound/media_control.h"
+#include "sound/media_error.h"
 #include "stage/board.h"
 #include "state/game_state.h"
 #include "ui/game_layout.h"
@@ -12,9 +13,10 @@
 // Plays nothing: every open fails, so no wait for a sound hides the pace of the busy work.
 class SilentDevice : public sound::MediaDevice {
   public:
-    int send_string(std::string_view, std::string*, int) override { return 1; }
-    void execute(std::string_view) override {}
-    void play_sound(std::string_view, unsigned) override {}
+    sound::OpenedPiece open(const std::string&) override {
+        return {nullptr, sound::MEDIA_NO_AUDIO};
+    }
+    void play_wave(const std::string&, unsigned) override {}
 };
 
 // The game window on its title screen, as start-up leaves it, silent, with the pictures

@@ -6,7 +6,7 @@
 
 #include "platform/clock.h"
 #include "platform/event_pump.h"
-#include "sound/media_device.h"
+#include "sound/media_control.h"
 #include "state/game_state.h"
 #include "ui/game_window.h"
 
@@ -22,13 +22,17 @@ std::string sound_path(const std::string& name) {
     return app_path + "sound/" + name;
 }
 
+// Every command carries the channel's loop flag; a play passes it on to the piece.
+int send(const std::string& command, std::string* reply = nullptr, int reply_length = 0) {
+    return sound::media_control().send_string(command, reply, reply_length, bgm_loop);
+}
+
 void open_play(const std::string& name) {
-    sound::MediaDevice& device = sound::media_device();
     music_timer.set_enabled(true);
     bgm_open = false;
-    if (device.send_string("open " + sound_path(name) + " alias bgm", nullptr, 0) != 0) return;
-    if (device.send_string("play bgm notify", nullptr, 0) != 0) {
-        device.execute("close bgm");
+    if (send("open " + sound_path(name) + " alias bgm") != 0) return;
+    if (send("play bgm notify") != 0) {
+        send("close bgm");
         return;
     }
     bgm_open = true;
@@ -36,28 +40,26 @@ void open_play(const std::string& name) {
 }
 
 void stop() {
-    sound::MediaDevice& device = sound::media_device();
     music_timer.set_enabled(false);
     if (!bgm_open) return;
-    device.execute("stop bgm");
-    device.execute("close bgm");
+    send("stop bgm");
+    send("close bgm");
     bgm_open = false;
     bgm_playing = false;
 }
 
 void poll() {
-    sound::MediaDevice& device = sound::media_device();
     std::string reply(80, ' ');
     if (!bgm_open) {
         bgm_playing = false;
         return;
     }
-    if (device.send_string("status bgm mode", &reply, 80) != 0) return;
+    if (send("status bgm mode", &reply, 80) != 0) return;
     if (reply.compare(0, 7, "playing") == 0) return;
     bgm_playing = false;
     if (bgm_loop) {
-        device.execute("seek bgm to start");
-        device.execute("play bgm notify");
+        send("seek bgm to start");
+        send("play bgm notify");
         bgm_playing = true;
     }
 }
@@ -76,10 +78,11 @@ void sound_ctl(int16_t mode, const std::string& name) {
         poll();
         break;
     case SND_WAV_ASYNC:
-        sound::media_device().play_sound(sound_path(name), sound::SND_ASYNC | sound::SND_NODEFAULT);
+        sound::media_control().play_sound(sound_path(name),
+                                          sound::SND_ASYNC | sound::SND_NODEFAULT);
         break;
     case SND_WAV_SYNC:
-        sound::media_device().play_sound(app_path + name, sound::SND_NODEFAULT);
+        sound::media_control().play_sound(app_path + name, sound::SND_NODEFAULT);
         break;
     default:
         break;
@@ -93,17 +96,17 @@ void prepare_sound_channel() {
     for (const std::string* name :
          {&bgm_title, &bgm_ending, &bgm_gameover, &se_crash, &se_slide, &bgm_clear})
         files.push_back(sound_path(*name));
-    sound::prepare_media_device(std::move(files));
+    sound::media_control().prepare(std::move(files));
 }
 
 void finish_preparing_sound_channel() {
     // The windows go on answering: a close request or a signal still ends the game at once.
-    while (!sound::media_device_prepared(PREPARED_POLL))
+    while (!sound::media_control().prepared(PREPARED_POLL))
         platform::pump_events();
 }
 
 void wait_for_piece_end() {
-    const double length = sound::media_device().piece_length_seconds();
+    const double length = sound::media_control().piece_length_seconds();
     const double limit = length >= 0 ? length * 1000 + WAIT_MARGIN_MS : UNKNOWN_LENGTH_WAIT_MS;
     // The bound counts from here, not from the piece's start: a slow slide or crash effect
     // can outlast the piece, and the presses made meanwhile must still be handled here,

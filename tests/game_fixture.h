@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "recording_device.h"
 #include "screens/input_routing.h"
+#include "sound/media_control.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "ui/game_layout.h"

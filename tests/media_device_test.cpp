@@ -19,6 +19,8 @@
 #include "sound/desktop/soundfont.h"
 #include "sound/desktop/synth_device.h"
 #include "sound/media_command.h"
+#include "sound/media_control.h"
+#include "sound/media_error.h"
 #include "sound/midi_presets.h"
 #include "sound/midi_timing.h"
 
@@ -325,7 +327,7 @@ class MediaDeviceAudio : public testing::Test {
 
     void SetUp() override { ASSERT_TRUE(audio) << "the disk audio output did not open"; }
 
-    int send(const std::string& command) { return device.send_string(command, nullptr, 0); }
+    int send(const std::string& command) { return control.send_string(command, nullptr, 0, false); }
 
     static std::string open_command(const std::string& name) {
         return "open " + (dir / name).string() + " alias bgm";
@@ -333,7 +335,7 @@ class MediaDeviceAudio : public testing::Test {
 
     std::string status() {
         std::string reply(80, ' ');
-        int code = device.send_string("status bgm mode", &reply, 80);
+        int code = control.send_string("status bgm mode", &reply, 80, false);
         return code == 0 ? reply.substr(0, 7) : "error " + std::to_string(code);
     }
 
@@ -351,6 +353,7 @@ class MediaDeviceAudio : public testing::Test {
     static inline bool audio = false;
     static inline Output output;
     sound::SynthDevice device;
+    sound::MediaControl control{device};
 };
 
 struct PieceCase {
@@ -374,7 +377,7 @@ class MediaDevicePiece : public MediaDeviceAudio, public testing::WithParamInter
 TEST_P(MediaDevicePiece, SoundsUntilItsLastNoteAndStartsOverAfterSeek) {
     const double seconds = GetParam().seconds;
     ASSERT_EQ(send(open_command(GetParam().file)), 0);
-    EXPECT_NEAR(device.piece_length_seconds(), seconds, 0.01);
+    EXPECT_NEAR(control.piece_length_seconds(), seconds, 0.01);
     EXPECT_EQ(status(), "stopped");
 
     for (int round = 1; round <= 2; ++round) {
@@ -438,7 +441,7 @@ TEST_F(MediaDeviceAudio, StopHoldsTheAliasUntilClose) {
     EXPECT_EQ(send(open_command("blip.wav")), sound::MEDIA_ALIAS_IN_USE);
     EXPECT_EQ(send("close bgm"), 0);
     EXPECT_EQ(status(), "error " + std::to_string(sound::MEDIA_NOT_OPEN));
-    EXPECT_EQ(device.piece_length_seconds(), -1);
+    EXPECT_EQ(control.piece_length_seconds(), -1);
     EXPECT_EQ(send(open_command("blip.wav")), 0);
 }
 
@@ -467,12 +470,12 @@ TEST_F(MediaDeviceAudio, PlaySoundWaitsOnlyWhenNotAsynchronous) {
     const long wave_frames = long(BLIP_SECONDS * sound::OUTPUT_RATE);
 
     long begin = output.frames;
-    device.play_sound(path, sound::SND_NODEFAULT);
+    control.play_sound(path, sound::SND_NODEFAULT);
     EXPECT_GE(output.frames - begin, wave_frames - sound::OUTPUT_BUFFER_FRAMES);
 
     output.peak = 0;
     begin = output.frames;
-    device.play_sound(path, sound::SND_ASYNC | sound::SND_NODEFAULT);
+    control.play_sound(path, sound::SND_ASYNC | sound::SND_NODEFAULT);
     EXPECT_LT(output.frames - begin, wave_frames);
     while (output.frames - begin < wave_frames)
         SDL_Delay(1);

@@ -84,3 +84,24 @@ TEST_F(SoundChannel, APathWithSpacesIsSentUnquotedAndTheWavePlayerModesUseTheirO
     };
     EXPECT_EQ(device.log, expected);
 }
+
+TEST_F(SoundChannel, EachPlayCarriesTheChannelsLoopFlagToThePiece) {
+    for (bool loop : {false, true}) {
+        SCOPED_TRACE(loop);
+        device.calls.clear();
+        bgm_loop = loop;
+        sound_ctl(SND_OPEN_PLAY, "junbi.mid");
+        sound_ctl(SND_POLL, "");
+        sound_ctl(SND_POLL, ""); // finds the end: a looping piece starts over
+        sound_ctl(SND_STOP, "");
+        const std::vector<std::string> looping = {"open /game/sound/junbi.mid",
+                                                  "start looping",
+                                                  "rewind",
+                                                  "start looping",
+                                                  "pause",
+                                                  "close"};
+        const std::vector<std::string> once = {"open /game/sound/junbi.mid", "start once", "pause",
+                                               "close"};
+        EXPECT_EQ(device.calls, loop ? looping : once);
+    }
+}

@@ -5,7 +5,8 @@
 #include "platform/clock.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
-#include "sound/media_device.h"
+#include "sound/media_control.h"
+#include "sound/media_error.h"
 #include "stage/board.h"
 #include "stage/stage_file.h"
 #include "state/game_state.h"
@@ -21,12 +22,10 @@ namespace {
 // game's ticks alone.
 class SilentDevice : public sound::MediaDevice {
   public:
-    int send_string(std::string_view, std::string*, int) override { return CANNOT_OPEN; }
-    void execute(std::string_view) override {}
-    void play_sound(std::string_view, unsigned) override {}
-
-  private:
-    static constexpr int CANNOT_OPEN = 275;
+    sound::OpenedPiece open(const std::string&) override {
+        return {nullptr, sound::MEDIA_NO_AUDIO};
+    }
+    void play_wave(const std::string&, unsigned) override {}
 };
 
 // So large that the pause after each step is a single iteration.

@@ -17,7 +17,6 @@
 #include "sound/desktop/audio_output.h"
 #include "sound/desktop/midi_piece.h"
 #include "sound/desktop/soundfont.h"
-#include "sound/media_command.h"
 #include "sound/midi_presets.h"
 #include "sound/midi_timing.h"
 
@@ -44,43 +43,9 @@ std::optional<std::vector<std::uint8_t>> read_file(const std::string& path) {
 
 } // namespace
 
-int SynthDevice::send_string(std::string_view command, std::string* reply, int reply_length) {
-    std::optional<MediaCommand> parsed = parse_media_command(command);
-    if (!parsed) return MEDIA_UNKNOWN_COMMAND;
-    if (parsed->verb != MediaVerb::open && !piece_) return MEDIA_NOT_OPEN;
-    switch (parsed->verb) {
-    case MediaVerb::open:
-        return open(parsed->path);
-    case MediaVerb::play:
-        return play();
-    case MediaVerb::status:
-        write_reply(position_ == Position::running && piece_->sounding() ? "playing" : "stopped",
-                    reply, reply_length);
-        break;
-    case MediaVerb::stop:
-        if (position_ == Position::running) {
-            piece_->pause();
-            position_ = Position::paused;
-        }
-        break;
-    case MediaVerb::close:
-        piece_.reset();
-        break;
-    case MediaVerb::seek_to_start:
-        piece_->rewind();
-        position_ = Position::at_start;
-        break;
-    }
-    return 0;
-}
-
-void SynthDevice::execute(std::string_view command) {
-    send_string(command, nullptr, 0);
-}
-
-void SynthDevice::play_sound(std::string_view path, unsigned flags) {
+void SynthDevice::play_wave(const std::string& path, unsigned flags) {
     if (!audio_is_open()) return;
-    ChunkPtr chunk(Mix_LoadWAV(std::string(path).c_str()));
+    ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
     if (!chunk) return;
     // One sound at a time: freeing the last one cuts it off.
     wave_ = std::move(chunk);
@@ -89,38 +54,23 @@ void SynthDevice::play_sound(std::string_view path, unsigned flags) {
         SDL_Delay(WAVE_POLL_MS);
 }
 
-double SynthDevice::piece_length_seconds() const {
-    return piece_ ? piece_->length_seconds() : -1.0;
-}
-
-int SynthDevice::open(const std::string& path) {
-    if (piece_) return MEDIA_ALIAS_IN_USE;
-    if (!audio_is_open()) return MEDIA_NO_AUDIO;
+OpenedPiece SynthDevice::open(const std::string& path) {
+    if (!audio_is_open()) return {nullptr, MEDIA_NO_AUDIO};
     std::string type = file_type(path);
     if (type == ".wav") {
         ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
-        if (!chunk) return MEDIA_UNREADABLE_FILE;
-        piece_ = std::make_unique<WavePiece>(std::move(chunk));
-    } else if (type == ".mid" || type == ".midi") {
+        if (!chunk) return {nullptr, MEDIA_UNREADABLE_FILE};
+        return {std::make_unique<WavePiece>(std::move(chunk))};
+    }
+    if (type == ".mid" || type == ".midi") {
         std::optional<std::vector<std::uint8_t>> file = read_file(path);
         std::optional<MidiTiming> timing = file ? read_midi_timing(*file) : std::nullopt;
-        if (!timing) return MEDIA_UNREADABLE_FILE;
+        if (!timing) return {nullptr, MEDIA_UNREADABLE_FILE};
         MidiSynth* synth = midi_synth(path);
-        if (!synth) return MEDIA_NO_SOUNDFONT;
-        piece_ = std::make_unique<MidiPiece>(*synth, std::move(*file), *timing);
-    } else {
-        return MEDIA_UNREADABLE_FILE;
+        if (!synth) return {nullptr, MEDIA_NO_SOUNDFONT};
+        return {std::make_unique<MidiPiece>(*synth, std::move(*file), *timing)};
     }
-    position_ = Position::at_start;
-    return 0;
-}
-
-int SynthDevice::play() {
-    if (!audio_is_open()) return MEDIA_NO_AUDIO;
-    if (position_ == Position::at_start && !piece_->start()) return MEDIA_PLAY_FAILED;
-    if (position_ == Position::paused) piece_->resume();
-    position_ = Position::running;
-    return 0;
+    return {nullptr, MEDIA_UNREADABLE_FILE};
 }
 
 namespace {

@@ -4,7 +4,7 @@
 
 namespace sound {
 
-bool WavePiece::start() {
+bool WavePiece::start(bool) {
     return Mix_PlayChannel(PIECE_CHANNEL, chunk_.get(), 0) != -1;
 }
 
@@ -12,7 +12,7 @@ void WavePiece::pause() {
     Mix_Pause(PIECE_CHANNEL);
 }
 
-void WavePiece::resume() {
+void WavePiece::resume(bool) {
     Mix_Resume(PIECE_CHANNEL);
 }
 

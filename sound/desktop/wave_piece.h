@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "sound/desktop/piece.h"
+#include "sound/media_device.h"
 
 namespace sound {
 
@@ -14,13 +14,13 @@ struct ChunkFree {
 using ChunkPtr = std::unique_ptr<Mix_Chunk, ChunkFree>;
 
 // A wave file on the alias, played on its own mixer channel; freeing the chunk silences it.
-class WavePiece : public Piece {
+class WavePiece : public MediaPiece {
   public:
     explicit WavePiece(ChunkPtr chunk) : chunk_(std::move(chunk)) {}
 
-    bool start() override;
+    bool start(bool loop) override;
     void pause() override;
-    void resume() override;
+    void resume(bool loop) override;
     void rewind() override;
     bool sounding() const override;
     double length_seconds() const override;

@@ -2,10 +2,9 @@
 
 #include <emscripten.h>
 
-#include <algorithm>
 #include <cmath>
+#include <memory>
 
-#include "sound/media_command.h"
 #include "sound/media_error.h"
 #include "sound/mute.h"
 #include "sound/web/web_sound_js.h"
@@ -21,35 +20,93 @@ double now_ms() {
     return emscripten_get_now();
 }
 
+// Tells the page when the game's mute has changed: before anything sounds, and after each
+// command.
+void follow_mute() {
+    static bool followed = false;
+    if (muted() == followed) return;
+    followed = muted();
+    lanzette_sound_set_muted(followed);
+}
+
+// The piece on the alias's voice, timed on the page's clock from the moment its round began.
+class WebPiece : public MediaPiece {
+  public:
+    WebPiece(std::string path, double length_ms) : path_(std::move(path)), length_ms_(length_ms) {
+        lanzette_sound_open(path_.c_str());
+    }
+    ~WebPiece() override {
+        silence();
+        lanzette_sound_close();
+    }
+
+    bool start(bool loop) override {
+        // A sound carried on by the seek before goes on: its round began at started_ms_.
+        if (!looping_) sound_from(now_ms(), loop);
+        return true;
+    }
+
+    void pause() override {
+        elapsed_ms_ = now_ms() - started_ms_;
+        silence();
+    }
+
+    void resume(bool loop) override { sound_from(now_ms() - elapsed_ms_, loop); }
+
+    void rewind() override {
+        const double elapsed = now_ms() - started_ms_;
+        if (looping_ && length_ms_ > 0 && elapsed >= length_ms_) {
+            // The sound has gone on into the next round by itself: the piece starts over where
+            // that round began, however many rounds have passed since the last poll.
+            started_ms_ += std::floor(elapsed / length_ms_) * length_ms_;
+        } else {
+            silence();
+        }
+    }
+
+    bool sounding() const override { return now_ms() - started_ms_ < length_ms_; }
+    double length_seconds() const override { return length_ms_ / 1000; }
+
+  private:
+    void sound_from(double started_ms, bool loop) {
+        follow_mute();
+        started_ms_ = started_ms;
+        looping_ = loop;
+        lanzette_sound_start(ALIAS_VOICE, path_.c_str(), started_ms_, looping_);
+    }
+
+    void silence() {
+        lanzette_sound_stop(ALIAS_VOICE);
+        looping_ = false;
+    }
+
+    std::string path_;
+    double length_ms_;
+    double started_ms_ = 0; // when the current round began
+    double elapsed_ms_ = 0; // paused: how far the round had come
+    // The voice sounds round after round by itself; after a seek, until the start that takes
+    // the round up, or the close.
+    bool looping_ = false;
+};
+
 } // namespace
 
-int WebMediaDevice::send_string(std::string_view command, std::string* reply, int reply_length) {
-    follow_mute();
-    const int result = run(command, reply, reply_length);
-    lanzette_sound_log(std::string(command).c_str(), result);
-    return result;
+OpenedPiece WebMediaDevice::open(const std::string& path) {
+    const double seconds = lanzette_sound_length(path.c_str());
+    if (seconds < 0) return {nullptr, MEDIA_UNREADABLE_FILE};
+    return {std::make_unique<WebPiece>(path, seconds * 1000)};
 }
 
-void WebMediaDevice::execute(std::string_view command) {
-    send_string(command, nullptr, 0);
-}
-
-void WebMediaDevice::play_sound(std::string_view path, unsigned flags) {
+void WebMediaDevice::play_wave(const std::string& path, unsigned flags) {
     follow_mute();
-    const std::string file(path);
-    lanzette_sound_log(("wave " + file + " " + std::to_string(flags)).c_str(), 0);
-    const double seconds = lanzette_sound_length(file.c_str());
+    const double seconds = lanzette_sound_length(path.c_str());
     if (seconds < 0) return;
     const double started = now_ms();
-    lanzette_sound_start(WAVE_PLAYER_VOICE, file.c_str(), started, 0);
+    lanzette_sound_start(WAVE_PLAYER_VOICE, path.c_str(), started, 0);
     if (flags & SND_ASYNC) return;
     // The sound goes on in the browser's audio thread while this one waits.
     while (now_ms() - started < seconds * 1000) {
     }
-}
-
-double WebMediaDevice::piece_length_seconds() const {
-    return piece_ ? piece_->length_ms / 1000 : -1.0;
 }
 
 void WebMediaDevice::prepare(std::vector<std::string> pieces) {
@@ -63,92 +120,9 @@ bool WebMediaDevice::prepared(std::chrono::milliseconds) {
     return lanzette_sound_pending() == 0;
 }
 
-int WebMediaDevice::run(std::string_view command, std::string* reply, int reply_length) {
-    std::optional<MediaCommand> parsed = parse_media_command(command);
-    if (!parsed) return MEDIA_UNKNOWN_COMMAND;
-    if (parsed->verb != MediaVerb::open && !piece_) return MEDIA_NOT_OPEN;
-    switch (parsed->verb) {
-    case MediaVerb::open:
-        return open(parsed->path);
-    case MediaVerb::play:
-        play();
-        break;
-    case MediaVerb::status:
-        write_reply(sounding() ? "playing" : "stopped", reply, reply_length);
-        break;
-    case MediaVerb::stop:
-        stop();
-        break;
-    case MediaVerb::close:
-        silence();
-        piece_.reset();
-        lanzette_sound_close();
-        position_ = Position::at_start;
-        break;
-    case MediaVerb::seek_to_start:
-        seek_to_start();
-        break;
-    }
-    return 0;
-}
-
-int WebMediaDevice::open(const std::string& path) {
-    if (piece_) return MEDIA_ALIAS_IN_USE;
-    const double seconds = lanzette_sound_length(path.c_str());
-    if (seconds < 0) return MEDIA_UNREADABLE_FILE;
-    piece_ = OpenPiece{path, seconds * 1000};
-    position_ = Position::at_start;
-    lanzette_sound_open(path.c_str());
-    return 0;
-}
-
-void WebMediaDevice::play() {
-    if (position_ == Position::running) return;
-    if (carried_) {
-        carried_ = false;
-    } else {
-        started_ms_ = now_ms() - (position_ == Position::paused ? elapsed_ms_ : 0);
-        looping_ = loop_;
-        lanzette_sound_start(ALIAS_VOICE, piece_->path.c_str(), started_ms_, looping_);
-    }
-    position_ = Position::running;
-}
-
-void WebMediaDevice::stop() {
-    if (position_ == Position::running) {
-        elapsed_ms_ = now_ms() - started_ms_;
-        position_ = Position::paused;
-    }
-    silence();
-}
-
-void WebMediaDevice::seek_to_start() {
-    const double elapsed = now_ms() - started_ms_;
-    const double length = piece_->length_ms;
-    if (position_ == Position::running && looping_ && length > 0 && elapsed >= length) {
-        // The sound has gone on into the next round by itself: the piece starts over where
-        // that round began, however many rounds have passed since the last poll.
-        started_ms_ += std::floor(elapsed / length) * length;
-        carried_ = true;
-    } else {
-        silence();
-    }
-    position_ = Position::at_start;
-}
-
-void WebMediaDevice::silence() {
-    lanzette_sound_stop(ALIAS_VOICE);
-    carried_ = false;
-}
-
-bool WebMediaDevice::sounding() const {
-    return position_ == Position::running && now_ms() - started_ms_ < piece_->length_ms;
-}
-
-void WebMediaDevice::follow_mute() {
-    if (muted() == muted_) return;
-    muted_ = muted();
-    lanzette_sound_set_muted(muted_);
+void WebMediaDevice::log_command(std::string_view command, int result) {
+    follow_mute();
+    lanzette_sound_log(std::string(command).c_str(), result);
 }
 
 } // namespace sound

@@ -1,7 +1,6 @@
 #include "sound/media_device.h"
 #include "sound/sound_output.h"
 #include "sound/web/web_media_device.h"
-#include "state/game_state.h"
 
 namespace sound {
 
@@ -14,7 +13,7 @@ bool open_audio() {
 void close_audio() {}
 
 MediaDevice& system_media_device() {
-    static WebMediaDevice device(lanzette::bgm_loop);
+    static WebMediaDevice device;
     return device;
 }
 

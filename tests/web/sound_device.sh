@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Makes the browser's sound folder with tools/web_sound.sh, builds the web media device's test
-# page with Debian's emscripten, and runs it in headless Chromium and Firefox.
+# Makes the browser's sound folder with tools/web_sound.sh, builds the test page of the web
+# media device under the media control with Debian's emscripten, and runs it in headless
+# Chromium and Firefox.
 # Usage: tests/web/sound_device.sh BUILD_DIR WORK_DIR   (exits 77 when a tool is missing)
 set -euo pipefail
 
@@ -28,7 +29,8 @@ mkdir -p "$work/site"
 "$src/tools/web_sound.sh" "$work/site/sound" "$build"
 # Debian's emscripten finds acorn there.
 NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$src" \
-    "$src/sound/web/web_media_device.cpp" "$src/sound/media_command.cpp" "$src/sound/mute.cpp" \
+    "$src/sound/web/web_media_device.cpp" "$src/sound/media_control.cpp" \
+    "$src/sound/media_command.cpp" "$src/sound/mute.cpp" \
     "$src/tests/web/sound_device_test_main.cpp" \
     --js-library "$src/sound/web/web_sound.js" -sEXPORTED_RUNTIME_METHODS=ccall \
     -o "$work/site/sound_device_test.js"

@@ -1,15 +1,18 @@
-// The web media device on its own, for tests/web/sound_device_test.js to drive from the page.
+// The web media device under the media control, for tests/web/sound_device_scenario.js to
+// drive from the page.
 #include <emscripten.h>
 
 #include <string>
 
+#include "sound/media_control.h"
 #include "sound/mute.h"
 #include "sound/web/web_media_device.h"
 
 namespace {
 
 bool loop = false;
-sound::WebMediaDevice device(loop);
+sound::WebMediaDevice web;
+sound::MediaControl device(web);
 std::string reply;
 
 } // namespace
@@ -31,7 +34,7 @@ EMSCRIPTEN_KEEPALIVE int test_prepared() {
 // The result of the command; a status query's reply is then in test_reply().
 EMSCRIPTEN_KEEPALIVE int test_send(const char* command) {
     reply.assign(80, ' ');
-    return device.send_string(command, &reply, 80);
+    return device.send_string(command, &reply, 80, loop);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* test_reply() {
@@ -39,7 +42,7 @@ EMSCRIPTEN_KEEPALIVE const char* test_reply() {
 }
 
 EMSCRIPTEN_KEEPALIVE void test_execute(const char* command) {
-    device.execute(command);
+    device.send_string(command, nullptr, 0, loop);
 }
 
 EMSCRIPTEN_KEEPALIVE void test_play_sound(const char* path, int flags) {
