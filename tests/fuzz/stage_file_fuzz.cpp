@@ -6,6 +6,7 @@
 #include "stage/stage_check.h"
 #include "stage/stage_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -18,15 +19,15 @@ namespace {
 using namespace lanzette;
 using fuzz::require;
 
-// Lines as the format ends them: at CR, at LF, at CRLF, and a last line with no end.
-int count_lines(std::string_view bytes) {
-    int lines = 0;
+// The lines as the format ends them: at CR, at LF, at CRLF, and a last line with no end.
+std::vector<std::string_view> lines_of(std::string_view bytes) {
+    std::vector<std::string_view> lines;
     for (std::size_t at = 0; at < bytes.size();) {
-        ++lines;
-        const std::size_t end = bytes.find_first_of("\r\n", at);
-        if (end == std::string_view::npos) break;
+        const std::size_t end = std::min(bytes.find_first_of("\r\n", at), bytes.size());
+        lines.push_back(bytes.substr(at, end - at));
         at = end + 1;
-        if (bytes[end] == '\r' && at < bytes.size() && bytes[at] == '\n') ++at;
+        if (end < bytes.size() && bytes[end] == '\r' && at < bytes.size() && bytes[at] == '\n')
+            ++at;
     }
     return lines;
 }
@@ -63,19 +64,21 @@ void check_map(const StageMap& map, const StartTable& starts) {
 }
 
 void check_report(const StageFileReport& report, std::string_view bytes) {
-    require(report.line_count == count_lines(bytes), "the line count is not the file's");
+    const std::vector<std::string_view> lines = lines_of(bytes);
+    require(report.line_count == static_cast<int>(lines.size()),
+            "the line count is not the file's");
     if (report.ends_inside_a_block)
         require(report.line_count % LINES_PER_BLOCK != 0, "a whole number of blocks is cut short");
-    int previous = 0;
-    for (const LongLine& line : report.long_lines) {
-        require(line.line > previous && line.line <= report.line_count,
-                "long lines out of order or past the end");
-        previous = line.line;
-        const int in_block = (line.line - 1) % LINES_PER_BLOCK;
-        require(line.stage == in_block / BOARD_ROWS + 1 && line.row == in_block % BOARD_ROWS + 1,
-                "a long line is given another line's stage and row");
-        require(line.length > BOARD_COLUMNS, "a long line of at most 40 characters");
+    // Every line of more than 40 characters, in the stage and row that it fills.
+    std::vector<LongLine> long_lines;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int length = static_cast<int>(count_cp932_characters(lines[i]));
+        const int in_block = static_cast<int>(i) % LINES_PER_BLOCK;
+        if (length > BOARD_COLUMNS)
+            long_lines.push_back({static_cast<int>(i) + 1, in_block / BOARD_ROWS + 1,
+                                  in_block % BOARD_ROWS + 1, length});
     }
+    require(report.long_lines == long_lines, "the long lines are not the file's");
 }
 
 void check_problems(const std::vector<StageProblem>& problems, const StartTable& starts) {
