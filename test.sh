@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the test dependencies, builds, and runs every test headless; then the stage
-# and platform tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and the
-# unit tests and one desktop test under ThreadSanitizer.
+# and platform tests again under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz
+# targets for a minute each, and the unit tests and one desktop test under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh test web
@@ -17,6 +17,12 @@ cmake --build build-sanitize -j"$jobs" --target lanzette_tests lanzette-stageche
     ASAN_OPTIONS=fast_unwind_on_malloc=0 \
     LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
         ctest --output-on-failure -j"$jobs" -R '^(Stage|Platform)')
+
+# The fuzz targets, built with Clang and its libFuzzer, a minute each from their seeds; a
+# crash fails the run and leaves its input in build-fuzz/artifacts/.
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DLANZETTE_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-fuzz -j"$jobs" --target lanzette_fuzz
+tests/fuzz/run.sh build-fuzz 60
 
 # Built with Clang, whose ThreadSanitizer runtime comes with Debian; any report fails the
 # run, also one from a test that passed.

@@ -10,7 +10,8 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
 for wanted in "$@"; do
     case $wanted in
     test)
-        # Clang and its sanitizer runtimes build the ThreadSanitizer run.
+        # Clang and its sanitizer runtimes build the ThreadSanitizer run and the fuzz targets
+        # (libclang-rt-dev brings libFuzzer).
         packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils
                    libxml2-utils appstream-compose dpkg-dev lintian clang libclang-rt-dev) ;;
     web)
