@@ -56,11 +56,11 @@ Options parse_command_line(const std::vector<std::string>& args) {
             if (!o.stage_file.empty())
                 return bad(fill_in(_("ステージファイルは一つだけ指定してください: %s"), {args[i]}));
             o.stage_file = arg;
-        } else if (arg == "--") {
+        } else if (arg == "--" && !has_value) {
             options_end = true;
-        } else if (arg == "--help" || arg == "-h") {
+        } else if ((arg == "--help" && !has_value) || arg == "-h") {
             o.action = Options::Action::help;
-        } else if (arg == "--version") {
+        } else if (arg == "--version" && !has_value) {
             if (o.action != Options::Action::help) o.action = Options::Action::version;
         } else if (arg == "--fullscreen" && !has_value) {
             o.fullscreen = true;
