@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -47,11 +48,12 @@ bool read_line(const std::string& raw, Settings& s) {
     std::string key = trimmed(line.substr(0, equals));
     std::string value = trimmed(line.substr(equals + 1));
     if (key == "window_scale") {
-        char* end = nullptr;
-        long scale = std::strtol(value.c_str(), &end, 10);
-        if (value.empty() || *end != '\0' || scale < 1 || scale > platform::MAX_WINDOW_SCALE)
+        const char* end = value.data() + value.size();
+        int scale = 0;
+        auto [at, error] = std::from_chars(value.data(), end, scale);
+        if (error != std::errc{} || at != end || scale < 1 || scale > platform::MAX_WINDOW_SCALE)
             return false;
-        s.window_scale = static_cast<int>(scale);
+        s.window_scale = scale;
         return true;
     }
     if (key == "fullscreen") return flag_of(value, s.fullscreen);

@@ -59,16 +59,19 @@ TEST_F(SettingsFile, AMissingFileGivesTheDefaultsSilently) {
 }
 
 TEST_F(SettingsFile, ADamagedFileGivesTheDefaultsAndOneLine) {
-    const char* cases[] = {
+    using namespace std::string_literals;
+    const std::string cases[] = {
         "window_scale=3\nmute=perhaps\n",
         "window_scale=0\n",
         "window_scale=12\n",
         "window_scale=2x\n",
+        "window_scale=2\0junk\n"s,
+        "window_scale=\v+3\n",
         "fullscreen=true\nthis line has no equals sign\n",
         "colour=blue\n",
         "\x01\x02\x03",
     };
-    for (const char* text : cases) {
+    for (const std::string& text : cases) {
         write(text);
         testing::internal::CaptureStderr();
         Settings s = lanzette::read_settings(path());
