@@ -1,11 +1,10 @@
 // Window platform figures in a real window: the calibration's 100001 pumps alone, also
 // counted in busy units (what a pump in the page must spend for the calibration to count as
-// here), and one full repaint of the laid-out game window against one bare present of a
-// 640 x 512 window surface; then a full refresh at scales 1, 2 and 4 against a bare present
-// of a window of the same size, and a whole picture's present scaled by our copy against the
-// same through SDL's renderer, in wall time and in the process's CPU time. Run under a
-// display that holds a 2560 x 2048 window.
-#include "state/game_state.h"
+// here), a busy unit in the slides' calls and in the crash's, and one full repaint of the
+// laid-out game window against one bare present of a 640 x 512 window surface; then a full
+// refresh at scales 1, 2 and 4 against a bare present of a window of the same size, and a
+// whole picture's present scaled by our copy against the same through SDL's renderer, in wall
+// time and in the process's CPU time. Run under a display that holds a 2560 x 2048 window.
 #include "bench_game.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
@@ -72,8 +71,15 @@ int main() {
                 platform::spend(750);
     });
     double unit_ns = slide * 1e6 / (513.0 * 5001 * 750);
-    std::printf("busy_unit_ns %.4f\npump_in_busy_units %.0f\n", unit_ns,
-                pumps * 1e6 / 100001 / unit_ns);
+    // The crash effect's, 32 x 1000000 x spend(55): in short calls, what a call costs
+    // beside its units shows.
+    double crash = median_ms(3, [] {
+        for (int step = 1; step <= 32; ++step)
+            for (int busy = 0; busy < 1000000; ++busy)
+                platform::spend(55);
+    });
+    std::printf("busy_unit_ns %.4f\ncrash_busy_unit_ns %.4f\npump_in_busy_units %.0f\n", unit_ns,
+                crash * 1e6 / (32.0 * 1000000 * 55), pumps * 1e6 / 100001 / unit_ns);
 
     double full = median_ms(200, [] {
         Form1.repaint_all();

@@ -1,5 +1,6 @@
 #include "platform/desktop/sdl_window.h"
 
+#include "platform/desktop/lost_display.h"
 #include "platform/desktop/picture_surface.h"
 #include "platform/desktop/video.h"
 #include "platform/desktop/window_output.h"
@@ -15,6 +16,14 @@
 namespace platform {
 
 namespace {
+
+// The X window under an SDL window; None on another system.
+XID x11_window(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return None;
+    return info.info.x11.window;
+}
 
 // SDL hands X the one icon picture; desktops that show large window icons (task switchers)
 // get it also at twice and four times its size, each pixel repeated, after it.
@@ -52,10 +61,13 @@ void set_window_icon(SDL_Window* window, SDL_Surface* icon) {
 
 class SdlWindow : public NativeWindow {
   public:
-    explicit SdlWindow(SDL_Window* window) : sdl_(window) {}
+    explicit SdlWindow(SDL_Window* window) : sdl_(window), x11_(x11_window(window)) {
+        watch_window(x11_);
+    }
     ~SdlWindow() override {
         // The output's thread presents to the window: it goes first.
         output_.reset();
+        unwatch_window(x11_);
         SDL_DestroyWindow(sdl_);
     }
 
@@ -131,6 +143,7 @@ class SdlWindow : public NativeWindow {
 
   private:
     SDL_Window* sdl_;
+    XID x11_;
     // While a picture is shown.
     std::unique_ptr<WindowOutput> output_;
 };

@@ -2,13 +2,13 @@
 
 #include "platform/game_controllers.h"
 
+#include "platform/desktop/ending_signals.h"
 #include "platform/desktop/lost_display.h"
 
 #include <SDL.h>
 #include <X11/Xlib.h>
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,8 +49,7 @@ void init_video() {
         std::exit(1);
     }
     end_on_lost_display();
-    // SDL turns SIGINT and SIGTERM into a quit request; a hang-up asks for the same.
-    std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    notice_ending_signals();
     // Without a display SDL falls back to drawing nowhere; a game nobody can see must not
     // run on. Tests ask for the headless drivers by name.
     std::string driver = SDL_GetCurrentVideoDriver();
