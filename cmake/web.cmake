@@ -7,9 +7,6 @@
 set_property(SOURCE ${PROJECT_SOURCE_DIR}/text/language.cpp APPEND PROPERTY
   COMPILE_DEFINITIONS LANZETTE_CATALOGUES_FROM_GAME="locale")
 
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/stage/cp932.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS LANZETTE_CP932_ICONV_NAME="SHIFT_JIS")
-
 # The web front end, compiled once for the game's program and the page's benchmark.
 file(GLOB LANZETTE_WEB_FRONT_END_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp sound/web/*.cpp)
 add_library(lanzette_web_front_end OBJECT ${LANZETTE_WEB_FRONT_END_SOURCES})

@@ -61,12 +61,6 @@ std::string real_path(const std::string& path) {
     platform::end_program(1);
 }
 
-void require_cp932() {
-    if (!cp932_converter_available())
-        stop(_("ステージファイルの文字コード CP932 (Shift_JIS) を変換できません。\n"
-               "C ライブラリの文字コード変換 (iconv) に CP932 がありません。"));
-}
-
 [[noreturn]] void stop_unreadable_in_both_folders(platform::FileFault here,
                                                   platform::FileFault beside) {
     stop(fill_in(
@@ -126,7 +120,6 @@ const StageFileAdvice CHECKER_ADVICE = {
 };
 
 void load_stages(const StageFileAdvice& advice) {
-    require_cp932();
     std::string path = STAGE_FILE_NAME;
     platform::FileBytes file = read_stage_file(path);
     if (file.fault != platform::FileFault::none) {
@@ -140,7 +133,6 @@ void load_stages(const StageFileAdvice& advice) {
 }
 
 void load_named_stage_file(const std::string& path, const StageFileAdvice& advice) {
-    require_cp932();
     const platform::FileBytes file = read_stage_file(path);
     if (file.fault != platform::FileFault::none) stop_unreadable(path, file.fault);
     load_bytes(path, file.bytes, advice);
