@@ -38,6 +38,7 @@ list(APPEND LANZETTE_WEB_DATA_FILES ${LANZETTE_WEB_DATA}/lumodat.dat)
 add_custom_target(lanzette_web_data DEPENDS ${LANZETTE_WEB_DATA_FILES})
 
 target_compile_options(lanzette_game PRIVATE -O2)
+target_compile_options(lanzette_posix PRIVATE -O2)
 
 # A program in the page: the game's library, the web front end and a main, with the game's
 # data. The program pumps and pauses as on the desktop; the page's yields and its box wait
@@ -45,7 +46,7 @@ target_compile_options(lanzette_game PRIVATE -O2)
 function(lanzette_web_program target)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -O2)
-  target_link_libraries(${target} PRIVATE lanzette_web_front_end lanzette_game)
+  target_link_libraries(${target} PRIVATE lanzette_web_front_end lanzette_game lanzette_posix)
   add_dependencies(${target} lanzette_web_data)
   target_link_options(${target} PRIVATE
     -O2

@@ -1,7 +1,5 @@
 #include "stage/load_stages.h"
 
-#include <libintl.h>
-
 #include <filesystem>
 #include <string>
 
@@ -99,8 +97,8 @@ void require_starts(const std::string& path, const std::string& bytes,
         text = std::string(_("ステージファイルは UTF-8 で保存されているようです。\n"
                              "CP932 (Shift_JIS) で保存し直してください。")) +
                "\n";
-    text += fill_in(ngettext("ステージ %s にスタートの「Ｓ」がありません。",
-                             "ステージ %s にスタートの「Ｓ」がありません。", count),
+    text += fill_in(_n("ステージ %s にスタートの「Ｓ」がありません。",
+                       "ステージ %s にスタートの「Ｓ」がありません。", count),
                     {stages});
     text += "\n" + check;
     stop(text);

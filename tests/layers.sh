@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers of the code: each folder includes only from the folders below it, the game
 # from no front end, and only the front ends name a system library (SDL, FluidSynth,
-# fontconfig, FreeType, X11). Front ends are the subfolders of platform/ and sound/; a
+# fontconfig, FreeType, X11). Front ends are the subfolders of platform/ and sound/, and
+# posix/, which the desktop and the browser share; a
 # program folder at the top (desktop/, web/) may use its own. Tools, tests and benchmarks may use
 # anything.
 set -euo pipefail
@@ -29,13 +30,14 @@ system_library='<(SDL[^>]*|fluidsynth[^>]*|fontconfig/[^>]*|ft2build\.h|freetype
 folder_of() {
     case $1 in
     platform/*/* | sound/*/*) echo "${1%/*}" ;;
+    posix/*) echo posix ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;
     esac
 }
 
 is_front_end() {
-    [[ $1 == platform/* || $1 == sound/* ]]
+    [[ $1 == platform/* || $1 == sound/* || $1 == posix ]]
 }
 
 faults=0
