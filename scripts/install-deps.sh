@@ -10,9 +10,11 @@ packages=(cmake g++ make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-de
 for wanted in "$@"; do
     case $wanted in
     test)
-        # Clang and its sanitizer runtimes build the ThreadSanitizer run.
+        # Clang and its sanitizer runtimes build the ThreadSanitizer run; MinGW-w64 builds the
+        # game's library for Windows, to show that it needs no POSIX.
         packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils
-                   libxml2-utils appstream-compose dpkg-dev lintian clang libclang-rt-dev) ;;
+                   libxml2-utils appstream-compose dpkg-dev lintian clang libclang-rt-dev
+                   g++-mingw-w64-x86-64) ;;
     web)
         # The music is rendered through FluidR3 (MIT licence) and encoded as Opus and, with
         # ffmpeg's own encoder, as AAC;

@@ -57,9 +57,15 @@ std::string environment_language(const std::string& folder) {
 std::string catalogue_folder() {
     std::string game = platform::program_folder();
     if (!game.empty() && game.back() != '/') game += '/';
+    const std::string beside = game + "locale/";
+#ifdef LANZETTE_CATALOGUES_FROM_GAME
+    // Installed, the catalogues lie where the system keeps every program's, at a fixed way from
+    // the game.
     std::error_code error;
-    if (std::filesystem::is_directory(game + "locale", error)) return game + "locale/";
-    return game + LANZETTE_CATALOGUES_FROM_GAME + "/";
+    if (!std::filesystem::is_directory(beside, error))
+        return game + LANZETTE_CATALOGUES_FROM_GAME + "/";
+#endif
+    return beside;
 }
 
 std::string pick_language(const std::string& code, const std::string& folder) {
