@@ -36,8 +36,7 @@ function(lanzette_layer target)
   endforeach()
 endfunction()
 
-# The game's layers, top to bottom; each uses only those below it. The screen flow and the
-# game tick are one layer: the tick moves to the next screen, the flow routes presses to it.
+# The game's layers, top to bottom; each uses only those below it.
 lanzette_layer(lanzette_state FOLDERS state)
 lanzette_layer(lanzette_platform FOLDERS platform)
 lanzette_layer(lanzette_text FOLDERS text USES lanzette_platform)
@@ -48,18 +47,21 @@ lanzette_layer(lanzette_sound FOLDERS sound
 lanzette_layer(lanzette_stage FOLDERS stage
   USES lanzette_ui lanzette_text lanzette_state lanzette_platform
   HEADERS_USE lanzette_platform lanzette_state)
-lanzette_layer(lanzette_screens_play FOLDERS screens play
+lanzette_layer(lanzette_play FOLDERS play
   USES lanzette_stage lanzette_sound lanzette_ui lanzette_text lanzette_state lanzette_platform)
+lanzette_layer(lanzette_screens FOLDERS screens
+  USES lanzette_play lanzette_stage lanzette_sound lanzette_ui lanzette_text lanzette_state
+    lanzette_platform)
 lanzette_layer(lanzette_app FOLDERS app
-  USES lanzette_screens_play lanzette_stage lanzette_sound lanzette_ui lanzette_text
+  USES lanzette_screens lanzette_play lanzette_stage lanzette_sound lanzette_ui lanzette_text
     lanzette_state lanzette_platform
   HEADERS_USE lanzette_stage)
 set(LANZETTE_CORE_LAYERS lanzette_state lanzette_platform lanzette_text lanzette_ui
-  lanzette_sound lanzette_stage lanzette_screens_play lanzette_app)
+  lanzette_sound lanzette_stage lanzette_play lanzette_screens lanzette_app)
 
 # What a front end may use of the game: the interfaces that it implements and the types that
 # they speak in.
 set(LANZETTE_FRONT_END_USES lanzette_platform lanzette_sound lanzette_text lanzette_state)
 # What a program's main may use: every layer.
-set(LANZETTE_PROGRAM_USES lanzette_app lanzette_screens_play lanzette_stage lanzette_sound
+set(LANZETTE_PROGRAM_USES lanzette_app lanzette_screens lanzette_play lanzette_stage lanzette_sound
   lanzette_ui lanzette_text lanzette_state lanzette_platform)
