@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/command_line.h"
-#include "app/settings_file.h"
+#include "app/settings.h"
 
 namespace lanzette {
 

@@ -61,7 +61,7 @@ set(LANZETTE_POT_OPTIONS --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by
   --package-name=lanzette --package-version=${PROJECT_VERSION} --output=po/lanzette.pot)
 add_custom_target(regenerate_pot
   COMMAND ${XGETTEXT_EXECUTABLE} ${LANZETTE_POT_OPTIONS} --language=C++ --keyword=_ --keyword=N_
-    ${LANZETTE_TRANSLATED_SOURCES}
+    --keyword=_n:1,2 ${LANZETTE_TRANSLATED_SOURCES}
   COMMAND ${XGETTEXT_EXECUTABLE} ${LANZETTE_POT_OPTIONS} --join-existing --language=JavaScript
     --keyword=_ --keyword=N_ platform/web/page.js
   COMMAND ${XGETTEXT_EXECUTABLE} ${LANZETTE_POT_OPTIONS} --join-existing --language=Desktop

@@ -3,21 +3,19 @@
 # catalogues) packed into lanzette.data. The page and the music come from make_page.py and
 # tools/web_sound.sh (scripts/build-web.sh runs all of them).
 
-# The catalogues go in the package, where the game finds them beside itself.
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/text/language.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS LANZETTE_CATALOGUES_FROM_GAME="locale")
+# The web front end, compiled once for the game's program and the page's benchmark, with its
+# POSIX part, posix/.
+lanzette_layer(lanzette_platform_web FOLDERS platform/web
+  USES ${LANZETTE_FRONT_END_USES} HEADERS_USE lanzette_platform)
+lanzette_layer(lanzette_sound_web FOLDERS sound/web USES ${LANZETTE_FRONT_END_USES})
+foreach(part lanzette_platform_web lanzette_sound_web lanzette_posix ${LANZETTE_CORE_LAYERS})
+  target_compile_options(${part} PRIVATE -O2)
+endforeach()
 
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/stage/cp932.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS LANZETTE_CP932_ICONV_NAME="SHIFT_JIS")
-
-# The web front end, compiled once for the game's program and the page's benchmark.
-file(GLOB LANZETTE_WEB_FRONT_END_SOURCES CONFIGURE_DEPENDS platform/web/*.cpp sound/web/*.cpp)
-add_library(lanzette_web_front_end OBJECT ${LANZETTE_WEB_FRONT_END_SOURCES})
-target_include_directories(lanzette_web_front_end PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-target_compile_options(lanzette_web_front_end PRIVATE -O2)
-
-file(GLOB LANZETTE_WEB_SOURCES CONFIGURE_DEPENDS web/*.cpp)
-add_executable(lanzette ${LANZETTE_WEB_SOURCES})
+lanzette_layer(lanzette_web_program FOLDERS web
+  USES ${LANZETTE_PROGRAM_USES} lanzette_platform_web lanzette_sound_web)
+target_compile_options(lanzette_web_program PRIVATE -O2)
+add_executable(lanzette $<TARGET_OBJECTS:lanzette_web_program>)
 
 set(LANZETTE_WEB_DATA ${CMAKE_CURRENT_BINARY_DIR}/data)
 file(GLOB LANZETTE_CATALOGUES RELATIVE ${PROJECT_SOURCE_DIR}/po CONFIGURE_DEPENDS po/*.po)
@@ -40,15 +38,16 @@ add_custom_command(OUTPUT ${LANZETTE_WEB_DATA}/lumodat.dat
 list(APPEND LANZETTE_WEB_DATA_FILES ${LANZETTE_WEB_DATA}/lumodat.dat)
 add_custom_target(lanzette_web_data DEPENDS ${LANZETTE_WEB_DATA_FILES})
 
-target_compile_options(lanzette_game PRIVATE -O2)
 
 # A program in the page: the game's library, the web front end and a main, with the game's
 # data. The program pumps and pauses as on the desktop; the page's yields and its box wait
 # for the browser (Asyncify). Its heap starts small and grows only as it must.
 function(lanzette_web_program target)
-  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${target} PRIVATE -O2)
-  target_link_libraries(${target} PRIVATE lanzette_web_front_end lanzette_game)
+  # Whole, not from an archive: the page calls some of its functions, which nothing else does.
+  target_sources(${target} PRIVATE $<TARGET_OBJECTS:lanzette_platform_web>
+    $<TARGET_OBJECTS:lanzette_sound_web> $<TARGET_OBJECTS:lanzette_posix>)
+  target_link_libraries(${target} PRIVATE lanzette_game)
   add_dependencies(${target} lanzette_web_data)
   target_link_options(${target} PRIVATE
     -O2

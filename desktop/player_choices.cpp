@@ -1,7 +1,7 @@
 #include "desktop/player_choices.h"
 
 #include "app/run_settings.h"
-#include "app/settings_file.h"
+#include "desktop/settings_file.h"
 #include "platform/desktop/desktop_scale.h"
 #include "platform/desktop/key_input.h"
 #include "platform/view.h"

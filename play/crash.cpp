@@ -2,7 +2,7 @@
 
 #include "platform/busy.h"
 #include "platform/raster.h"
-#include "screens/screen_flow.h"
+#include "play/stage_ends.h"
 #include "sound/sound_channel.h"
 #include "state/game_state.h"
 #include "state/random.h"
@@ -66,12 +66,12 @@ void crash_sequence() {
     wait_for_piece_end();
     if (spears == 1) {
         Tex_yajirusi.set_visible(false);
-        game_over();
+        stage_ends().game_over();
     } else {
         Tex_yajirusi.set_visible(false);
         spears = static_cast<int16_t>(spears - 1);
         slide_kind = SLIDE_FROM_CRASH;
-        start_stage();
+        stage_ends().restart();
     }
 }
 

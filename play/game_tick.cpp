@@ -2,7 +2,7 @@
 
 #include "platform/busy.h"
 #include "play/crash.h"
-#include "screens/screen_flow.h"
+#include "play/stage_ends.h"
 #include "state/game_state.h"
 #include "state/random.h"
 #include "ui/game_window.h"
@@ -78,7 +78,7 @@ void advancing_tick() {
         break;
     case CELL_COUPLE:
         slide_kind = SLIDE_FROM_CLEAR;
-        stage_clear();
+        stage_ends().cleared();
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "screens/input_routing.h"
 
 #include "play/game_tick.h"
+#include "play/stage_ends.h"
 #include "screens/screen_flow.h"
 #include "sound/sound_channel.h"
 #include "ui/game_window.h"
@@ -23,6 +24,7 @@ void route_game_window_events() {
     h.music_poll = [] { sound_ctl(SND_POLL, ""); };
     h.close_request = close_request;
     set_game_window_handlers(h);
+    set_stage_ends({stage_clear, start_stage, game_over});
 }
 
 } // namespace lanzette

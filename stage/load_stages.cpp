@@ -1,7 +1,5 @@
 #include "stage/load_stages.h"
 
-#include <libintl.h>
-
 #include <filesystem>
 #include <string>
 
@@ -61,12 +59,6 @@ std::string real_path(const std::string& path) {
     platform::end_program(1);
 }
 
-void require_cp932() {
-    if (!cp932_converter_available())
-        stop(_("ステージファイルの文字コード CP932 (Shift_JIS) を変換できません。\n"
-               "C ライブラリの文字コード変換 (iconv) に CP932 がありません。"));
-}
-
 [[noreturn]] void stop_unreadable_in_both_folders(platform::FileFault here,
                                                   platform::FileFault beside) {
     stop(fill_in(
@@ -105,8 +97,8 @@ void require_starts(const std::string& path, const std::string& bytes,
         text = std::string(_("ステージファイルは UTF-8 で保存されているようです。\n"
                              "CP932 (Shift_JIS) で保存し直してください。")) +
                "\n";
-    text += fill_in(ngettext("ステージ %s にスタートの「Ｓ」がありません。",
-                             "ステージ %s にスタートの「Ｓ」がありません。", count),
+    text += fill_in(_n("ステージ %s にスタートの「Ｓ」がありません。",
+                       "ステージ %s にスタートの「Ｓ」がありません。", count),
                     {stages});
     text += "\n" + check;
     stop(text);
@@ -126,7 +118,6 @@ const StageFileAdvice CHECKER_ADVICE = {
 };
 
 void load_stages(const StageFileAdvice& advice) {
-    require_cp932();
     std::string path = STAGE_FILE_NAME;
     platform::FileBytes file = read_stage_file(path);
     if (file.fault != platform::FileFault::none) {
@@ -140,7 +131,6 @@ void load_stages(const StageFileAdvice& advice) {
 }
 
 void load_named_stage_file(const std::string& path, const StageFileAdvice& advice) {
-    require_cp932();
     const platform::FileBytes file = read_stage_file(path);
     if (file.fault != platform::FileFault::none) stop_unreadable(path, file.fault);
     load_bytes(path, file.bytes, advice);

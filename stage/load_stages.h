@@ -19,8 +19,8 @@ struct StageFileAdvice {
 extern const StageFileAdvice CHECKER_ADVICE;
 
 // Reads "lumodat.dat" from the current folder, or else from the program's folder, into the
-// game's stages; ends the program with a message when neither can be read, when the C library
-// cannot convert CP932, or when a stage is left without a start.
+// game's stages; ends the program with a message when neither can be read or when a stage is
+// left without a start.
 void load_stages(const StageFileAdvice& advice);
 
 // Reads the stage file at path into the game's stages, with the checks of load_stages but no

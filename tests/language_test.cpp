@@ -10,7 +10,6 @@
 #include "ui/screen_texts.h"
 
 #include <SDL_ttf.h>
-#include <libintl.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -102,8 +101,8 @@ class Language : public GameTest {
             for (const platform::Label* label : screen.labels)
                 texts.push_back(label->caption());
         for (unsigned long stages : {1, 2})
-            texts.push_back(ngettext("ステージ %s にスタートの「Ｓ」がありません。",
-                                     "ステージ %s にスタートの「Ｓ」がありません。", stages));
+            texts.push_back(_n("ステージ %s にスタートの「Ｓ」がありません。",
+                               "ステージ %s にスタートの「Ｓ」がありません。", stages));
         texts.push_back(_("ステージファイルは UTF-8 で保存されているようです。\n"
                           "CP932 (Shift_JIS) で保存し直してください。"));
         texts.push_back(_("ステージファイルは UTF-16 で保存されているようです。\n"

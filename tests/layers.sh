@@ -1,71 +1,47 @@
 #!/usr/bin/env bash
-# The layers of the code: each folder includes only from the folders below it, the game
-# from no front end, and only the front ends name a system library (SDL, FluidSynth,
-# fontconfig, FreeType, X11). Front ends are the subfolders of platform/ and sound/; a
-# program folder at the top (desktop/, web/) may use its own. Tools, tests and benchmarks may use
-# anything.
+# What the layers' targets (cmake/layers.cmake) cannot see: a header that the compiler finds
+# on its own. The game's folders include nothing in angle brackets but the C++ standard
+# library, not even a POSIX header that MinGW-w64 has too (unistd.h, say), so that any
+# C++20 compiler builds them; the programs' folders (desktop/, web/) name no system library,
+# which only the front ends (the subfolders of platform/ and sound/, and posix/) do.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-# What each folder may include, besides itself.
-declare -A may_include=(
-    [state]=""
-    [platform]=""
-    [text]="platform"
-    [ui]="text state platform"
-    [sound]="ui text state platform"
-    [stage]="ui text state platform"
-    [play]="screens stage sound ui text state platform"
-    [screens]="play stage sound ui text state platform"
-    [app]="play screens stage sound ui text state platform"
-    [desktop]="app play screens stage sound ui text state platform platform/desktop sound/desktop"
-    [web]="app play screens stage sound ui text state platform platform/web sound/web"
-)
-front_end_may_include="platform sound text state"
-not_layered="tools tests bench"
-system_library='<(SDL[^>]*|fluidsynth[^>]*|fontconfig/[^>]*|ft2build\.h|freetype[^>]*|X11/[^>]*)>'
-
-# The folder that a path (from the root) belongs to: a front end or a top folder.
-folder_of() {
-    case $1 in
-    platform/*/* | sound/*/*) echo "${1%/*}" ;;
-    */*) echo "${1%%/*}" ;;
-    *) echo "" ;;
-    esac
-}
-
-is_front_end() {
-    [[ $1 == platform/* || $1 == sound/* ]]
-}
+game_folders="state platform text ui sound stage play screens app"
+program_folders="desktop web"
+standard='algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat
+charconv chrono cinttypes climits clocale cmath codecvt compare complex concepts
+condition_variable coroutine csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring
+ctime cuchar cwchar cwctype deque exception execution filesystem format forward_list fstream
+functional future initializer_list iomanip ios iosfwd iostream istream iterator latch limits
+list locale map memory memory_resource mutex new numbers numeric optional ostream queue
+random ranges ratio regex scoped_allocator semaphore set shared_mutex source_location span
+sstream stack stdexcept stop_token streambuf string string_view syncstream system_error
+thread tuple type_traits typeindex typeinfo unordered_map unordered_set utility valarray
+variant vector version'
+system_library='^(SDL[^>]*|fluidsynth[^>]*|fontconfig/[^>]*|ft2build\.h|freetype[^>]*|X11/[^>]*)$'
 
 faults=0
-fault() {
-    echo "$1" >&2
-    faults=$((faults + 1))
+check_folder() { # folder, what a header in angle brackets must be: standard or no_system
+    local file line text header
+    for file in "$1"/*.h "$1"/*.cpp; do
+        [[ -e $file ]] || continue
+        while IFS=: read -r line text; do
+            [[ $text =~ ^#include\ \<([^\>]+)\> ]] || continue
+            header=${BASH_REMATCH[1]}
+            if [[ $2 == standard && " ${standard//$'\n'/ } " != *" $header "* ]]; then
+                echo "$file:$line: the game includes <$header>, which is no C++ standard header" >&2
+                faults=$((faults + 1))
+            elif [[ $2 == no_system && $header =~ $system_library ]]; then
+                echo "$file:$line: a program names the system library <$header>" >&2
+                faults=$((faults + 1))
+            fi
+        done < <(grep -n '^#include' "$file" || true)
+    done
 }
 
-while IFS= read -r file; do
-    folder=$(folder_of "$file")
-    [[ -z $folder || " $not_layered " == *" ${folder%%/*} "* ]] && continue
-    if is_front_end "$folder"; then
-        allowed="$folder $front_end_may_include"
-    elif [[ -v may_include[$folder] ]]; then
-        allowed="$folder ${may_include[$folder]}"
-    else
-        fault "$file: the folder $folder has no place among the layers (tests/layers.sh)"
-        continue
-    fi
-    while IFS=: read -r line text; do
-        if [[ $text =~ \#include\ \"([^\"]+)\" ]]; then
-            target=$(folder_of "${BASH_REMATCH[1]}")
-            [[ -z $target || " $allowed " == *" $target "* ]] ||
-                fault "$file:$line: includes ${BASH_REMATCH[1]}; $folder may include only from: $allowed"
-        elif [[ $text =~ \#include\ $system_library ]] && ! is_front_end "$folder"; then
-            fault "$file:$line: names a system library outside a front end: $text"
-        fi
-    done < <(grep -n '^#include' "$file" || true)
-done < <(find . \( -path './.*' -o -path './build*' \) -prune -o \
-    \( -name '*.h' -o -name '*.cpp' \) -printf '%P\n' | sort)
+for folder in $game_folders; do check_folder "$folder" standard; done
+for folder in $program_folders; do check_folder "$folder" no_system; done
 
 if ((faults > 0)); then
     echo "layers: $faults include(s) out of place" >&2

@@ -713,23 +713,5 @@ TEST_F(LoadStages, TheFrontEndsAdviceEndsTheMessage) {
     }
 }
 
-// The real game, preloaded with a stand-in C library that has no CP932 converter.
-TEST(NoCp932Converter, TheGameSaysSoAndEndsWithStatusOne) {
-    const std::filesystem::path folder = scratch_folder("no_cp932");
-    std::filesystem::create_directory(folder / "runtime");
-    std::filesystem::permissions(folder / "runtime", std::filesystem::perms::owner_all);
-    const ProgramRun run = run_command(
-        "cd '" + folder.string() + "' && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
-        "XDG_RUNTIME_DIR='" + (folder / "runtime").string() + "' LD_PRELOAD='" + NO_CP932_PRELOAD +
-        "' ASAN_OPTIONS=verify_asan_link_order=0 timeout 60 " + program_command("lanzette", ""));
-    EXPECT_EQ(run.status, 1);
-    std::string output;
-    for (const std::string& line : run.lines)
-        output += line + "\n";
-    EXPECT_NE(output.find("ステージファイルの文字コード CP932 (Shift_JIS) を変換できません。"),
-              std::string::npos)
-        << output;
-}
-
 } // namespace
 } // namespace lanzette

@@ -219,15 +219,6 @@ TEST(StageCheck, ExitsTwoForWhatIsNoRegularFileOrTooLarge) {
     }
 }
 
-TEST(NoCp932Converter, TheCheckerSaysSoAndEndsWithStatusTwo) {
-    const CheckRun run = run_command("LD_PRELOAD='" + std::string(NO_CP932_PRELOAD) +
-                                     "' ASAN_OPTIONS=verify_asan_link_order=0 " +
-                                     program_command("lanzette-stagecheck", SHIPPED));
-    EXPECT_EQ(run.status, 2);
-    EXPECT_EQ(run.lines, std::vector<std::string>{
-                             "lanzette-stagecheck: the C library cannot convert CP932 (iconv)"});
-}
-
 TEST(StageCheck, ExitsTwoWhenThereIsNoFileToRead) {
     const std::string missing = std::string(LANZETTE_BUILD_DIR) + "/no-such-stage-file.dat";
     const std::pair<std::string, std::string> cases[] = {

@@ -1,10 +1,8 @@
 #include "text/language.h"
 
 #include "platform/program.h"
+#include "text/catalogue.h"
 
-#include <libintl.h>
-
-#include <clocale>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -59,9 +57,15 @@ std::string environment_language(const std::string& folder) {
 std::string catalogue_folder() {
     std::string game = platform::program_folder();
     if (!game.empty() && game.back() != '/') game += '/';
+    const std::string beside = game + "locale/";
+#ifdef LANZETTE_CATALOGUES_FROM_GAME
+    // Installed, the catalogues lie where the system keeps every program's, at a fixed way from
+    // the game.
     std::error_code error;
-    if (std::filesystem::is_directory(game + "locale", error)) return game + "locale/";
-    return game + LANZETTE_CATALOGUES_FROM_GAME + "/";
+    if (!std::filesystem::is_directory(beside, error))
+        return game + LANZETTE_CATALOGUES_FROM_GAME + "/";
+#endif
+    return beside;
 }
 
 std::string pick_language(const std::string& code, const std::string& folder) {
@@ -70,21 +74,7 @@ std::string pick_language(const std::string& code, const std::string& folder) {
 }
 
 void choose_language(const std::string& code, const std::string& folder) {
-    std::string language = pick_language(code, folder);
-    // Only the messages follow the language: numbers, character classes and the rest
-    // stay as the game has always had them. gettext reads LANGUAGE only under a locale
-    // other than C; C.UTF-8 is one that every system has, whatever it generated. musl (the
-    // browser's C library) reads no LANGUAGE: it takes the language from the name of the
-    // messages' locale, and takes any name; glibc refuses a locale it has not generated.
-    if (language == SOURCE_LANGUAGE) {
-        std::setlocale(LC_MESSAGES, "C");
-    } else {
-        setenv("LANGUAGE", language.c_str(), 1);
-        if (!std::setlocale(LC_MESSAGES, language.c_str())) std::setlocale(LC_MESSAGES, "C.UTF-8");
-    }
-    bindtextdomain(DOMAIN, folder.c_str());
-    bind_textdomain_codeset(DOMAIN, "UTF-8");
-    textdomain(DOMAIN);
+    use_catalogue(pick_language(code, folder), folder);
 }
 
 std::string fill_in(const std::string& text, std::initializer_list<std::string> values) {
@@ -100,8 +90,12 @@ std::string fill_in(const std::string& text, std::initializer_list<std::string> 
 }
 
 const char* _(const char* text) {
-    // gettext gives the catalogue's header for the empty text.
-    return *text ? gettext(text) : text;
+    // A catalogue gives its header for the empty text.
+    return *text ? translated(text) : text;
+}
+
+const char* _n(const char* singular, const char* plural, unsigned long count) {
+    return translated_plural(singular, plural, count);
 }
 
 } // namespace lanzette

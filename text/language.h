@@ -21,6 +21,9 @@ void choose_language(const std::string& code, const std::string& folder = catalo
 // A player's text in the chosen language; the Japanese source text when it has none.
 const char* _(const char* text);
 
+// The singular or plural text for count in the chosen language.
+const char* _n(const char* singular, const char* plural, unsigned long count);
+
 // text with each "%s" in it replaced by the next of values, in order.
 std::string fill_in(const std::string& text, std::initializer_list<std::string> values);
 

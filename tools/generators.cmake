@@ -19,3 +19,12 @@ add_custom_target(regenerate_sound
   COMMENT "Regenerating assets/sound"
   VERBATIM)
 include(tools/stages.cmake)
+
+# The table that the game reads CP932 through, written from glibc's iconv once and committed,
+# so that no front end needs a converter of its system's.
+add_executable(lanzette-cp932-table tools/cp932_table_main.cpp)
+add_custom_target(regenerate_cp932_table
+  COMMAND lanzette-cp932-table ${CMAKE_CURRENT_SOURCE_DIR}/stage/cp932_table.cpp
+  DEPENDS lanzette-cp932-table
+  COMMENT "Regenerating stage/cp932_table.cpp"
+  VERBATIM)

@@ -23,8 +23,8 @@ UTF-8.
 The other problems are a stage without S, which the game refuses; no couple or a couple
 out of reach, which leave a stage that cannot be cleared; and a cell from which the arrow
 could leave the board and run on out of sight.
-Exit status: 0 no problems or only warnings, 1 problems, 2 the file cannot be read, the
-C library cannot convert CP932, or the command line is wrong.
+Exit status: 0 no problems or only warnings, 1 problems, 2 the file cannot be read or
+the command line is wrong.
 )";
 
 const char* fault_text(platform::FileFault fault) {
@@ -87,10 +87,6 @@ int main(int argc, char** argv) {
     }
     if (argc != 2 || argument.starts_with("-")) {
         std::cerr << USAGE;
-        return 2;
-    }
-    if (!lanzette::cp932_converter_available()) {
-        std::cerr << "lanzette-stagecheck: the C library cannot convert CP932 (iconv)\n";
         return 2;
     }
     const platform::FileBytes file = lanzette::read_stage_file(argument);

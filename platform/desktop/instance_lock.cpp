@@ -1,5 +1,5 @@
 #include "platform/desktop/instance_lock.h"
-#include "platform/home_folder.h"
+#include "platform/desktop/home_folder.h"
 #include "platform/program.h"
 
 #include <fcntl.h>

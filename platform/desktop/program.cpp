@@ -1,6 +1,6 @@
 #include "platform/program.h"
 
-#include "platform/box_signals.h"
+#include "platform/desktop/box_signals.h"
 #include "platform/native_window.h"
 
 #include <SDL.h>

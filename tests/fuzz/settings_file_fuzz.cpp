@@ -2,7 +2,7 @@
 // whatever the game then saves, the unchanged settings or ones the player changed, is read back
 // as it was saved, with nothing left beside the file. Everything happens in a temporary folder
 // that stands for the home and the config folder, so no real settings are touched.
-#include "app/settings_file.h"
+#include "desktop/settings_file.h"
 #include "fuzz_check.h"
 #include "platform/view_scale.h"
 

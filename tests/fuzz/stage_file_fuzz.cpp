@@ -103,11 +103,6 @@ void check_problems(const std::vector<StageProblem>& problems, const StartTable&
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    require(cp932_converter_available(), "the C library cannot convert CP932");
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     StageMap map{};

@@ -1,4 +1,4 @@
-#include "platform/home_folder.h"
+#include "platform/desktop/home_folder.h"
 
 #include <pwd.h>
 #include <unistd.h>

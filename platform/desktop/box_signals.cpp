@@ -1,4 +1,4 @@
-#include "platform/box_signals.h"
+#include "platform/desktop/box_signals.h"
 
 #include <fcntl.h>
 #include <pthread.h>

@@ -1,8 +1,7 @@
-#include "app/settings_file.h"
+#include "desktop/settings_file.h"
 
-#include "platform/home_folder.h"
+#include "platform/desktop/home_folder.h"
 #include "platform/regular_file.h"
-#include "platform/view_scale.h"
 #include "text/language.h"
 
 #include <fcntl.h>
@@ -10,56 +9,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 
 namespace lanzette {
 
 namespace {
-
-std::string trimmed(const std::string& s) {
-    std::size_t from = s.find_first_not_of(" \t\r");
-    if (from == std::string::npos) return "";
-    return s.substr(from, s.find_last_not_of(" \t\r") - from + 1);
-}
-
-bool flag_of(const std::string& value, bool& flag) {
-    if (value == "true" || value == "1") {
-        flag = true;
-        return true;
-    }
-    if (value == "false" || value == "0") {
-        flag = false;
-        return true;
-    }
-    return false;
-}
-
-// One known setting from a line; false when the line makes no sense.
-bool read_line(const std::string& raw, Settings& s) {
-    std::string line = trimmed(raw);
-    if (line.empty() || line[0] == '#' || line[0] == ';' || line == "[lanzette]") return true;
-    std::size_t equals = line.find('=');
-    if (equals == std::string::npos) return false;
-    std::string key = trimmed(line.substr(0, equals));
-    std::string value = trimmed(line.substr(equals + 1));
-    if (key == "window_scale") {
-        const char* end = value.data() + value.size();
-        int scale = 0;
-        auto [at, error] = std::from_chars(value.data(), end, scale);
-        if (error != std::errc{} || at != end || scale < 1 || scale > platform::MAX_WINDOW_SCALE)
-            return false;
-        s.window_scale = scale;
-        return true;
-    }
-    if (key == "fullscreen") return flag_of(value, s.fullscreen);
-    if (key == "mute") return flag_of(value, s.mute);
-    return false;
-}
 
 // A file of settings is a few lines; anything larger is not one.
 constexpr std::size_t SETTINGS_FILE_LIMIT = 64 * 1024;
@@ -140,27 +97,16 @@ Settings read_settings(const std::string& path) {
             fill_in(_("設定ファイル %s を読めません。既定の設定を使います。"), {path}).c_str());
         return Settings{};
     }
-    Settings s;
-    std::istringstream in(file.bytes);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!read_line(line, s)) {
-            std::fprintf(
-                stderr, "lanzette: %s\n",
-                fill_in(_("設定ファイル %s が壊れています。既定の設定を使います。"), {path})
-                    .c_str());
-            return Settings{};
-        }
-    }
-    return s;
+    const std::optional<Settings> settings = parse_settings(file.bytes);
+    if (!settings)
+        std::fprintf(
+            stderr, "lanzette: %s\n",
+            fill_in(_("設定ファイル %s が壊れています。既定の設定を使います。"), {path}).c_str());
+    return settings.value_or(Settings{});
 }
 
 bool write_settings(const std::string& path, const Settings& s) {
-    std::string text = "[lanzette]\n";
-    if (s.window_scale > 0) text += "window_scale=" + std::to_string(s.window_scale) + "\n";
-    text += std::string("fullscreen=") + (s.fullscreen ? "true" : "false") + "\n" +
-            "mute=" + (s.mute ? "true" : "false") + "\n";
-    const int error = store(path, text);
+    const int error = store(path, settings_text(s));
     if (error == 0) return true;
     std::fprintf(
         stderr, "lanzette: %s\n",

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "app/settings.h"
+
 #include <string>
 
 namespace lanzette {
-
-// What the game remembers between runs. Scale 0 means "not chosen": the desktop decides.
-struct Settings {
-    int window_scale = 0;
-    bool fullscreen = false;
-    bool mute = false;
-};
 
 // $XDG_CONFIG_HOME/lanzette/settings.ini, or ~/.config/lanzette/settings.ini.
 std::string settings_path();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+namespace lanzette {
+
+// The message catalogues, as the front end's system reads them (gettext on POSIX systems).
+
+// Gives the texts of language from the catalogues in folder from now on; the game's own
+// language, "ja", has none and gives every text as it is.
+void use_catalogue(const std::string& language, const std::string& folder);
+
+// text in the language in use; text itself where the catalogue has none.
+const char* translated(const char* text);
+
+// The singular or plural text for count in the language in use; singular or plural as the
+// game's own language chooses where the catalogue has none.
+const char* translated_plural(const char* singular, const char* plural, unsigned long count);
+
+} // namespace lanzette
