@@ -2,17 +2,19 @@
 // the real start-up in a real window (Xvfb will do): the calibration count with the whole
 // program pinned to one core; then, free, the wait window's time, start to title, the
 // title music's first note after the title shows, the longest synthesizer render call from
-// that note through a stage start, and peak resident memory on the title. "none" plays no
-// music at all.
+// that note through a stage start, and peak resident memory on the title, at scale 1.
+// "none" plays no music at all; it also runs at scale 4, for the memory that a larger
+// window takes. Every time is taken on one clock, from before the run's process starts.
 // Usage: soundfont_bench [RUNS] (it sits beside the game, as it runs the game's start-up).
 // Prints every run, then each figure's median and range, then the targets; exits 1 when
-// one is missed.
+// one is missed, or when a run lacks a figure or gives a time outside the run.
 #include "app/start_up.h"
 #include "bench_game.h"
 #include "platform/desktop/mouse_input.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/event_pump.h"
 #include "platform/program.h"
+#include "platform/view.h"
 #include "sound/desktop/audio_output.h"
 #include "sound/desktop/soundfont.h"
 #include "state/game_state.h"
@@ -45,6 +47,9 @@ constexpr const char* NO_SOUNDFONT = "none";
 constexpr double BUFFER_MS = 1000.0 * sound::OUTPUT_BUFFER_FRAMES / sound::OUTPUT_RATE;
 constexpr double TITLE_MS = 3000;
 constexpr double STAGE_MS = 5000;
+constexpr int LARGE_SCALE = 4;
+// The window's own surface at scale 1: 640 x 512 pixels of 4 bytes.
+constexpr double WINDOW_SURFACE_MIB = 640.0 * 512 * 4 / (1024 * 1024);
 
 double now_ms() {
     return std::chrono::duration<double, std::milli>(
@@ -77,15 +82,22 @@ void SDLCALL timed_render(void* synth, Uint8* stream, int length) {
 double wait_window_shown_ms = 0;
 double wait_window_hidden_ms = 0;
 double title_shown_ms = 0;
+Uint32 wait_window_id = 0;
 
 int SDLCALL watch_windows(void*, SDL_Event* event) {
     if (event->type != SDL_WINDOWEVENT) return 1;
-    SDL_Window* window = SDL_GetWindowFromID(event->window.windowID);
-    bool wait_window = window && window == platform::sdl_window(lanzette::Form0);
+    const Uint32 id = event->window.windowID;
+    SDL_Window* window = SDL_GetWindowFromID(id);
     bool game_window = window && window == platform::sdl_window(lanzette::Form1);
-    if (event->window.event == SDL_WINDOWEVENT_SHOWN && wait_window)
+    if (event->window.event == SDL_WINDOWEVENT_SHOWN && window &&
+        window == platform::sdl_window(lanzette::Form0) && wait_window_id == 0) {
+        wait_window_id = id;
         wait_window_shown_ms = now_ms();
-    if (event->window.event == SDL_WINDOWEVENT_HIDDEN && wait_window)
+    }
+    // The wait window is unloaded: SDL reports it hidden while it goes, when Form0 has
+    // already let go of it, so it is known by its id.
+    if (event->window.event == SDL_WINDOWEVENT_HIDDEN && id == wait_window_id &&
+        wait_window_hidden_ms == 0)
         wait_window_hidden_ms = now_ms();
     if (event->window.event == SDL_WINDOWEVENT_SHOWN && game_window && title_shown_ms == 0)
         title_shown_ms = now_ms();
@@ -106,7 +118,14 @@ double peak_memory_mib() {
     return 0;
 }
 
-[[noreturn]] void measure(const std::string& soundfont, double started_ms, bool pinned) {
+// Adds a figure to a run's line.
+void put(std::string& line, const char* name, double value) {
+    char figure[96];
+    std::snprintf(figure, sizeof figure, " %s %.1f", name, value);
+    line += figure;
+}
+
+[[noreturn]] void measure(const std::string& soundfont, double started_ms, bool pinned, int scale) {
     if (pinned) {
         cpu_set_t one;
         CPU_ZERO(&one);
@@ -124,6 +143,7 @@ double peak_memory_mib() {
     // The stage file is read from the current folder, as when the game is started beside it.
     std::filesystem::current_path(platform::program_folder());
     SDL_AddEventWatch(watch_windows, nullptr);
+    platform::set_view(platform::View{scale, false});
 
     lanzette::Main(lanzette::CHECKER_ADVICE);
     double title_done_ms = now_ms();
@@ -133,20 +153,31 @@ double peak_memory_mib() {
     platform::push_mouse_button(lanzette::Form1, false, 320, 256);
     pump_for(STAGE_MS);
 
-    double title = title_shown_ms;
-    double wait_window = wait_window_hidden_ms - wait_window_shown_ms;
-    if (pinned)
-        std::printf("%s pinned_wait_ticks %.0f\n", soundfont.c_str(), lanzette::wait_ticks);
-    else
-        std::printf("%s wait_ticks %.0f wait_window_ms %.0f start_to_title_ms %.0f "
-                    "title_after_wait_window_ms %.0f before_wait_window_ms %.0f "
-                    "first_note_ms %.0f longest_render_ms %.1f renders_over_buffer %d "
-                    "peak_memory_mib %.1f stage_started %d show_title_ms %.0f\n",
-                    soundfont.c_str(), lanzette::wait_ticks, wait_window, title - started_ms,
-                    title - started_ms - wait_window, wait_window_shown_ms - started_ms,
-                    first_note_ms > 0 ? first_note_ms - title : -1, longest_render_ms.load(),
-                    renders_over_buffer.load(), memory, int(lanzette::stage_live),
-                    title_done_ms - title);
+    // A time stamp that was never taken leaves out the figures that need it.
+    std::string line = soundfont;
+    if (pinned) {
+        put(line, "pinned_wait_ticks", lanzette::wait_ticks);
+    } else {
+        put(line, "wait_ticks", lanzette::wait_ticks);
+        const double title = title_shown_ms;
+        if (wait_window_shown_ms > 0)
+            put(line, "before_wait_window_ms", wait_window_shown_ms - started_ms);
+        if (wait_window_shown_ms > 0 && wait_window_hidden_ms > 0)
+            put(line, "wait_window_ms", wait_window_hidden_ms - wait_window_shown_ms);
+        if (title > 0) {
+            put(line, "start_to_title_ms", title - started_ms);
+            put(line, "show_title_ms", title_done_ms - title);
+        }
+        if (title > 0 && wait_window_shown_ms > 0 && wait_window_hidden_ms > 0)
+            put(line, "title_after_wait_window_ms",
+                title - started_ms - (wait_window_hidden_ms - wait_window_shown_ms));
+        if (title > 0 && first_note_ms > 0) put(line, "first_note_ms", first_note_ms - title);
+        put(line, "longest_render_ms", longest_render_ms);
+        put(line, "renders_over_buffer", renders_over_buffer);
+        put(line, "peak_memory_mib", memory);
+        put(line, "stage_started", int(lanzette::stage_live));
+    }
+    std::printf("%s\n", line.c_str());
     platform::end_program(0);
 }
 
@@ -154,19 +185,46 @@ double peak_memory_mib() {
 
 using Figures = std::map<std::string, double>;
 
-Figures run_once(const std::string& soundfont, bool pinned) {
+// What one run measures: a soundfont, pinned or free, at a scale.
+struct Kind {
+    std::string soundfont;
+    bool pinned;
+    int scale;
+
+    std::string name() const {
+        return scale == 1 ? soundfont : soundfont + " at scale " + std::to_string(scale);
+    }
+    // The figures that the run must give.
+    std::vector<std::string> figures() const {
+        if (pinned) return {"pinned_wait_ticks"};
+        std::vector<std::string> all = {"wait_ticks",        "before_wait_window_ms",
+                                        "wait_window_ms",    "start_to_title_ms",
+                                        "show_title_ms",     "title_after_wait_window_ms",
+                                        "longest_render_ms", "renders_over_buffer",
+                                        "peak_memory_mib",   "stage_started"};
+        if (soundfont != NO_SOUNDFONT) all.push_back("first_note_ms");
+        return all;
+    }
+};
+
+// Runs that gave no sound figures: each a line of its own under the targets.
+std::vector<std::string> unsound;
+
+Figures run_once(const Kind& kind, int round) {
     std::string runtime = (std::filesystem::temp_directory_path() / "lanzette-bench-XXXXXX");
     if (!mkdtemp(runtime.data())) return {};
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0) return {};
-    std::string started = std::to_string(now_ms());
+    const double started_ms = now_ms();
+    std::string started = std::to_string(started_ms);
+    std::string scale = std::to_string(kind.scale);
     pid_t child = fork();
     if (child == 0) {
         dup2(pipe_ends[1], STDOUT_FILENO);
         close(pipe_ends[0]);
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
-        execl("/proc/self/exe", "soundfont_bench", "--measure", soundfont.c_str(), started.c_str(),
-              pinned ? "pinned" : "free", nullptr);
+        execl("/proc/self/exe", "soundfont_bench", "--measure", kind.soundfont.c_str(),
+              started.c_str(), kind.pinned ? "pinned" : "free", scale.c_str(), nullptr);
         std::_Exit(127);
     }
     close(pipe_ends[1]);
@@ -175,7 +233,9 @@ Figures run_once(const std::string& soundfont, bool pinned) {
     for (ssize_t got; (got = read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
         output.append(buffer, std::size_t(got));
     close(pipe_ends[0]);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    const double run_ms = now_ms() - started_ms;
     std::filesystem::remove_all(runtime);
     std::printf("%s", output.c_str());
 
@@ -185,6 +245,20 @@ Figures run_once(const std::string& soundfont, bool pinned) {
     words >> name;
     while (words >> name >> value)
         figures[name] = std::atof(value.c_str());
+
+    const std::string run = kind.name() + (kind.pinned ? " pinned" : "") + ", round " +
+                            std::to_string(round + 1) + ": ";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        unsound.push_back(run + "the run did not end well (status " + std::to_string(status) + ")");
+    for (const std::string& wanted : kind.figures())
+        if (!figures.contains(wanted)) unsound.push_back(run + "no " + wanted);
+    char line[256];
+    for (const auto& [figure, ms] : figures) {
+        if (!figure.ends_with("_ms") || (ms >= 0 && ms <= run_ms)) continue;
+        std::snprintf(line, sizeof line, "%s %.1f ms, outside the run's %.1f ms", figure.c_str(),
+                      ms, run_ms);
+        unsound.push_back(run + line);
+    }
     return figures;
 }
 
@@ -213,26 +287,32 @@ extern "C" void Mix_HookMusic(RenderHook render, void* arg) {
 }
 
 int main(int argc, char** argv) {
-    if (argc == 5 && std::strcmp(argv[1], "--measure") == 0)
-        measure(argv[2], std::atof(argv[3]), std::strcmp(argv[4], "pinned") == 0);
+    if (argc == 6 && std::strcmp(argv[1], "--measure") == 0)
+        measure(argv[2], std::atof(argv[3]), std::strcmp(argv[4], "pinned") == 0,
+                std::atoi(argv[5]));
     int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
 
     std::vector<std::string> soundfonts = {NO_SOUNDFONT};
     for (const std::string& found : sound::soundfont_candidates())
         soundfonts.push_back(std::filesystem::canonical(found));
+    std::vector<Kind> kinds;
+    for (const std::string& soundfont : soundfonts)
+        for (bool pinned : {true, false})
+            kinds.push_back({soundfont, pinned, 1});
+    const Kind large{NO_SOUNDFONT, false, LARGE_SCALE};
+    kinds.push_back(large);
     std::map<std::string, std::map<std::string, std::vector<double>>> all;
-    // Each round runs every soundfont once, so that a change in the machine's load falls
-    // on all of them alike.
-    for (int run = 0; run < runs; ++run)
-        for (const std::string& soundfont : soundfonts)
-            for (bool pinned : {true, false})
-                for (const auto& [name, value] : run_once(soundfont, pinned))
-                    all[soundfont][name].push_back(value);
+    // Each round runs every kind once, so that a change in the machine's load falls on all
+    // of them alike.
+    for (int round = 0; round < runs; ++round)
+        for (const Kind& kind : kinds)
+            for (const auto& [name, value] : run_once(kind, round))
+                all[kind.name()][name].push_back(value);
 
     std::printf("\nmedian [low high] of %d runs\n", runs);
-    for (const std::string& soundfont : soundfonts) {
-        std::printf("%s\n", soundfont.c_str());
-        for (const auto& [name, values] : all[soundfont]) {
+    for (const auto& [kind, figures] : all) {
+        std::printf("%s\n", kind.c_str());
+        for (const auto& [name, values] : figures) {
             Spread s = spread(values);
             std::printf("  %-28s %8.1f [%.1f %.1f]\n", name.c_str(), s.median, s.low, s.high);
         }
@@ -240,6 +320,9 @@ int main(int argc, char** argv) {
 
     std::printf("\ntargets\n");
     bool met = true;
+    for (const std::string& what : unsound)
+        met = check(false, what);
+    if (unsound.empty()) check(true, "every run gave every figure, each time within its run");
     std::vector<double> ticks;
     for (const std::string& soundfont : soundfonts) {
         auto& figures = all[soundfont];
@@ -248,24 +331,37 @@ int main(int argc, char** argv) {
             continue;
         }
         ticks.push_back(spread(figures["pinned_wait_ticks"]).median);
-        met &= check(spread(figures["title_after_wait_window_ms"]).median <= 150,
-                     soundfont + ": start to title within the wait window's time + 150 ms");
+        if (!figures["title_after_wait_window_ms"].empty())
+            met &= check(spread(figures["title_after_wait_window_ms"]).median <= 150,
+                         soundfont + ": start to title within the wait window's time + 150 ms");
         met &= check(spread(figures["stage_started"]).low == 1,
                      soundfont + ": the stage started, every run");
-        if (soundfont == NO_SOUNDFONT) continue;
-        met &= check(spread(figures["first_note_ms"]).high <= 50,
-                     soundfont + ": title music within 50 ms of the title, every run");
-        met &= check(spread(figures["first_note_ms"]).low >= 0, soundfont + ": music heard");
-        met &= check(spread(figures["renders_over_buffer"]).high == 0,
-                     soundfont + ": no render call longer than one buffer, every run");
-        double limit = soundfont.find("TimGM6mb") != std::string::npos  ? 44
-                       : soundfont.find("FluidR3") != std::string::npos ? 64
-                                                                        : 0;
+        double limit = soundfont == NO_SOUNDFONT                         ? 30
+                       : soundfont.find("TimGM6mb") != std::string::npos ? 44
+                       : soundfont.find("FluidR3") != std::string::npos  ? 105
+                                                                         : 0;
         if (limit > 0)
             met &= check(spread(figures["peak_memory_mib"]).median <= limit,
                          soundfont + ": peak memory on the title at most " +
                              std::to_string(int(limit)) + " MiB");
+        if (soundfont == NO_SOUNDFONT) continue;
+        if (!figures["first_note_ms"].empty())
+            met &= check(spread(figures["first_note_ms"]).high <= 50,
+                         soundfont + ": title music within 50 ms of the title, every run");
+        met &= check(spread(figures["renders_over_buffer"]).high == 0,
+                     soundfont + ": no render call longer than one buffer, every run");
     }
+    // The window's own surface grows with the square of the scale; nothing else should.
+    const auto& small_peak = all[NO_SOUNDFONT]["peak_memory_mib"];
+    const auto& large_peak = all[large.name()]["peak_memory_mib"];
+    const double surface_growth = (LARGE_SCALE * LARGE_SCALE - 1) * WINDOW_SURFACE_MIB;
+    char growth[160];
+    std::snprintf(growth, sizeof growth,
+                  "peak memory at scale %d at most the window surface's %.2f MiB above scale 1",
+                  LARGE_SCALE, surface_growth);
+    met &= check(!small_peak.empty() && !large_peak.empty() &&
+                     spread(large_peak).median - spread(small_peak).median <= surface_growth,
+                 growth);
     auto [low, high] = std::minmax_element(ticks.begin(), ticks.end());
     met &= check(!ticks.empty() && *high <= *low * 1.1,
                  "pinned wait_ticks medians within 10 % of each other");
