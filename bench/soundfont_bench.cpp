@@ -1,8 +1,9 @@
 // What each soundfont found on this machine costs the game's start-up, run after run of
 // the real start-up in a real window (Xvfb will do): the calibration count with the whole
 // program pinned to one core; then, free, the wait window's time, start to title, the
-// title music's first note after the title shows, the longest synthesizer render call from
-// that note through a stage start, and peak resident memory on the title, at scale 1.
+// title music's first note after the title shows, the synthesizer's render calls through a
+// stage start (the longest of them, and what it spent its time on: processor, page faults,
+// waits, other threads; files opened), and peak resident memory on the title, at scale 1.
 // "none" plays no music at all; it also runs at scale 4, for the memory that a larger
 // window takes. Every time is taken on one clock, from before the run's process starts.
 // Usage: soundfont_bench [RUNS] (it sits beside the game, as it runs the game's start-up).
@@ -25,6 +26,7 @@
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,9 +36,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -62,21 +66,66 @@ double now_ms() {
 using RenderHook = void(SDLCALL*)(void*, Uint8*, int);
 RenderHook game_render = nullptr;
 std::atomic<double> first_note_ms{0};
-std::atomic<double> longest_render_ms{0};
-std::atomic<int> renders_over_buffer{0};
+
+// What a render call did with its time: its wall and processor time, the page faults it
+// took, how often it waited for something (a lock, a page from disk) and how often the
+// system gave its core to another thread.
+struct Render {
+    double wall_ms = 0;
+    double cpu_ms = 0;
+    long faults = 0;
+    long major_faults = 0;
+    long waits = 0;
+    long preempted = 0;
+};
+
+struct ThreadUse {
+    double cpu_ms;
+    rusage use;
+};
+
+ThreadUse thread_use() {
+    ThreadUse now{};
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    now.cpu_ms = cpu.tv_sec * 1000.0 + cpu.tv_nsec / 1e6;
+    getrusage(RUSAGE_THREAD, &now.use);
+    return now;
+}
+
+std::mutex renders_lock;
+Render longest_render;
+int renders_over_buffer = 0;
+// How often render calls waited, all of them together.
+long render_waits = 0;
+// Files that render calls opened: FluidSynth opens the soundfont to load a preset's samples
+// that are not in memory, which pinning them all at start-up should leave it no cause to do.
+std::atomic<int> files_opened_in_renders{0};
+thread_local bool rendering = false;
 
 void SDLCALL timed_render(void* synth, Uint8* stream, int length) {
+    const ThreadUse before = thread_use();
     double start = now_ms();
+    rendering = true;
     game_render(synth, stream, length);
+    rendering = false;
     double took = now_ms() - start;
+    const ThreadUse after = thread_use();
     if (first_note_ms == 0) {
         const auto* samples = reinterpret_cast<const Sint16*>(stream);
         if (std::any_of(samples, samples + length / 2, [](Sint16 s) { return std::abs(s) > 32; }))
             first_note_ms = now_ms();
-        return;
     }
-    if (took > longest_render_ms) longest_render_ms = took;
+    std::lock_guard<std::mutex> hold(renders_lock);
     if (took > BUFFER_MS) ++renders_over_buffer;
+    render_waits += after.use.ru_nvcsw - before.use.ru_nvcsw;
+    if (took <= longest_render.wall_ms) return;
+    longest_render = Render{took,
+                            after.cpu_ms - before.cpu_ms,
+                            after.use.ru_minflt - before.use.ru_minflt,
+                            after.use.ru_majflt - before.use.ru_majflt,
+                            after.use.ru_nvcsw - before.use.ru_nvcsw,
+                            after.use.ru_nivcsw - before.use.ru_nivcsw};
 }
 
 double wait_window_shown_ms = 0;
@@ -110,11 +159,13 @@ void pump_for(double ms) {
         platform::pump_events_waiting();
 }
 
-double peak_memory_mib() {
+// A figure of /proc/self/status in MiB: VmHWM, the peak resident memory; RssAnon and
+// RssShmem, what the program allocated and shares with the X server (the window surface).
+double status_mib(const std::string& name) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024;
+        if (line.starts_with(name + ":")) return std::atof(line.c_str() + name.size() + 1) / 1024;
     return 0;
 }
 
@@ -148,7 +199,8 @@ void put(std::string& line, const char* name, double value) {
     lanzette::Main(lanzette::CHECKER_ADVICE);
     double title_done_ms = now_ms();
     pump_for(TITLE_MS);
-    double memory = peak_memory_mib();
+    double memory = status_mib("VmHWM");
+    double allocated = status_mib("RssAnon") + status_mib("RssShmem");
     platform::push_mouse_button(lanzette::Form1, true, 320, 256);
     platform::push_mouse_button(lanzette::Form1, false, 320, 256);
     pump_for(STAGE_MS);
@@ -172,9 +224,18 @@ void put(std::string& line, const char* name, double value) {
             put(line, "title_after_wait_window_ms",
                 title - started_ms - (wait_window_hidden_ms - wait_window_shown_ms));
         if (title > 0 && first_note_ms > 0) put(line, "first_note_ms", first_note_ms - title);
-        put(line, "longest_render_ms", longest_render_ms);
+        std::lock_guard<std::mutex> hold(renders_lock);
+        put(line, "longest_render_ms", longest_render.wall_ms);
+        put(line, "longest_render_cpu_ms", longest_render.cpu_ms);
+        put(line, "longest_render_faults", double(longest_render.faults));
+        put(line, "longest_render_major_faults", double(longest_render.major_faults));
+        put(line, "longest_render_waits", double(longest_render.waits));
+        put(line, "longest_render_preempted", double(longest_render.preempted));
         put(line, "renders_over_buffer", renders_over_buffer);
+        put(line, "render_waits", double(render_waits));
+        put(line, "files_opened_in_renders", files_opened_in_renders);
         put(line, "peak_memory_mib", memory);
+        put(line, "allocated_memory_mib", allocated);
         put(line, "stage_started", int(lanzette::stage_live));
     }
     std::printf("%s\n", line.c_str());
@@ -197,11 +258,11 @@ struct Kind {
     // The figures that the run must give.
     std::vector<std::string> figures() const {
         if (pinned) return {"pinned_wait_ticks"};
-        std::vector<std::string> all = {"wait_ticks",        "before_wait_window_ms",
-                                        "wait_window_ms",    "start_to_title_ms",
-                                        "show_title_ms",     "title_after_wait_window_ms",
-                                        "longest_render_ms", "renders_over_buffer",
-                                        "peak_memory_mib",   "stage_started"};
+        std::vector<std::string> all = {
+            "wait_ticks",        "before_wait_window_ms", "wait_window_ms",
+            "start_to_title_ms", "show_title_ms",         "title_after_wait_window_ms",
+            "longest_render_ms", "renders_over_buffer",   "files_opened_in_renders",
+            "peak_memory_mib",   "allocated_memory_mib",  "stage_started"};
         if (soundfont != NO_SOUNDFONT) all.push_back("first_note_ms");
         return all;
     }
@@ -278,6 +339,14 @@ bool check(bool met, const std::string& what) {
 
 } // namespace
 
+// Counts the files that render calls open; FluidSynth reads soundfonts through fopen.
+extern "C" FILE* fopen(const char* path, const char* mode) {
+    using Real = FILE* (*)(const char*, const char*);
+    static auto real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fopen"));
+    if (rendering) ++files_opened_in_renders;
+    return real(path, mode);
+}
+
 // Wraps the mixer's music hook, through which the synthesizer renders, to time each call.
 extern "C" void Mix_HookMusic(RenderHook render, void* arg) {
     using Real = void (*)(RenderHook, void*);
@@ -350,14 +419,19 @@ int main(int argc, char** argv) {
                          soundfont + ": title music within 50 ms of the title, every run");
         met &= check(spread(figures["renders_over_buffer"]).high == 0,
                      soundfont + ": no render call longer than one buffer, every run");
+        met &= check(spread(figures["files_opened_in_renders"]).high == 0,
+                     soundfont + ": no samples loaded by a render call, every run");
     }
-    // The window's own surface grows with the square of the scale; nothing else should.
-    const auto& small_peak = all[NO_SOUNDFONT]["peak_memory_mib"];
-    const auto& large_peak = all[large.name()]["peak_memory_mib"];
+    // The window's own surface grows with the square of the scale; nothing else should. On
+    // the title the peak is what is resident there, but the libraries' pages in it differ by
+    // a few hundred KiB from run to run and never grow with the window, so it is weighed by
+    // what the program allocated.
+    const auto& small_peak = all[NO_SOUNDFONT]["allocated_memory_mib"];
+    const auto& large_peak = all[large.name()]["allocated_memory_mib"];
     const double surface_growth = (LARGE_SCALE * LARGE_SCALE - 1) * WINDOW_SURFACE_MIB;
     char growth[160];
     std::snprintf(growth, sizeof growth,
-                  "peak memory at scale %d at most the window surface's %.2f MiB above scale 1",
+                  "memory at scale %d at most the window surface's %.2f MiB above scale 1",
                   LARGE_SCALE, surface_growth);
     met &= check(!small_peak.empty() && !large_peak.empty() &&
                      spread(large_peak).median - spread(small_peak).median <= surface_growth,
