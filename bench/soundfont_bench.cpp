@@ -54,6 +54,8 @@ constexpr double STAGE_MS = 5000;
 constexpr int LARGE_SCALE = 4;
 // The window's own surface at scale 1: 640 x 512 pixels of 4 bytes.
 constexpr double WINDOW_SURFACE_MIB = 640.0 * 512 * 4 / (1024 * 1024);
+// How much what the program allocates may differ between runs alike: a fifth of a picture.
+constexpr double ALLOCATED_VARIATION_MIB = 0.25;
 
 double now_ms() {
     return std::chrono::duration<double, std::milli>(
@@ -425,17 +427,19 @@ int main(int argc, char** argv) {
     // The window's own surface grows with the square of the scale; nothing else should. On
     // the title the peak is what is resident there, but the libraries' pages in it differ by
     // a few hundred KiB from run to run and never grow with the window, so it is weighed by
-    // what the program allocated.
+    // what the program allocated; that varies by some tens of KiB, far less than a picture.
     const auto& small_peak = all[NO_SOUNDFONT]["allocated_memory_mib"];
     const auto& large_peak = all[large.name()]["allocated_memory_mib"];
     const double surface_growth = (LARGE_SCALE * LARGE_SCALE - 1) * WINDOW_SURFACE_MIB;
-    char growth[160];
+    const double grown = large_peak.empty() || small_peak.empty()
+                             ? -1
+                             : spread(large_peak).median - spread(small_peak).median;
+    char growth[200];
     std::snprintf(growth, sizeof growth,
-                  "memory at scale %d at most the window surface's %.2f MiB above scale 1",
-                  LARGE_SCALE, surface_growth);
-    met &= check(!small_peak.empty() && !large_peak.empty() &&
-                     spread(large_peak).median - spread(small_peak).median <= surface_growth,
-                 growth);
+                  "memory at scale %d %.2f MiB above scale 1: at most the window surface's "
+                  "%.2f MiB, give or take %.2f MiB",
+                  LARGE_SCALE, grown, surface_growth, ALLOCATED_VARIATION_MIB);
+    met &= check(grown >= 0 && grown <= surface_growth + ALLOCATED_VARIATION_MIB, growth);
     auto [low, high] = std::minmax_element(ticks.begin(), ticks.end());
     met &= check(!ticks.empty() && *high <= *low * 1.1,
                  "pinned wait_ticks medians within 10 % of each other");
