@@ -74,6 +74,7 @@ void WindowOutput::stop() {
         stop_ = true;
     }
     wake_.notify_one();
+    presented_.notify_all();
     if (thread_.joinable()) thread_.join();
 }
 
@@ -112,6 +113,12 @@ void WindowOutput::hand_over() {
     next_due_ms_ = real_ms() + period_ms_;
 }
 
+void WindowOutput::wait_presented() {
+    hand_over();
+    std::unique_lock<std::mutex> hold(lock_);
+    presented_.wait(hold, [this] { return stop_ || (handed_.w <= 0 && !presenting_); });
+}
+
 void WindowOutput::run() {
     bool first = true;
     for (;;) {
@@ -127,14 +134,23 @@ void WindowOutput::run() {
                 copy_unscaled(picture_, screen_, part);
             }
             handed_ = SDL_Rect{};
+            presenting_ = screen_ != nullptr;
         }
-        if (!screen_) continue;
+        if (!screen_) {
+            presented_.notify_all();
+            continue;
+        }
         scale_in_place(screen_, part);
         if (first)
             SDL_UpdateWindowSurface(window_);
         else if (part.shown.w > 0)
             SDL_UpdateWindowSurfaceRects(window_, &part.shown, 1);
         first = false;
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            presenting_ = false;
+        }
+        presented_.notify_all();
         // At most one present per refresh, and at most a third of a core: a big picture's
         // copies slow the other core too, and so the game's busy pauses; there, fewer
         // frames keep the pace.
@@ -157,6 +173,11 @@ void hand_over_all_changes() {
     if (outputs_waiting == 0) return;
     for (WindowOutput* o : outputs())
         o->hand_over();
+}
+
+void wait_until_presented() {
+    for (WindowOutput* o : outputs())
+        o->wait_presented();
 }
 
 void stop_presenting() {

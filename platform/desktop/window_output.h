@@ -39,6 +39,8 @@ class WindowOutput {
     void hand_over();
     bool waiting() const { return dirty_.w > 0; }
     void hand_over_if_due();
+    // Hands over what changed and waits until the thread has presented all of it.
+    void wait_presented();
     // Ends the thread; nothing is presented after.
     void stop();
 
@@ -55,10 +57,16 @@ class WindowOutput {
     SDL_Surface* picture_ = nullptr; // over drawn_'s pixels
     SDL_Rect dirty_{};               // of picture(), not yet handed over
     SDL_Rect handed_{};              // under lock_: handed over, not yet taken by the thread
+    bool presenting_ = false;        // under lock_: a part taken, not yet presented
     bool stop_ = false;
     std::mutex lock_;
     std::condition_variable wake_;
+    std::condition_variable presented_;
     std::thread thread_;
 };
+
+// Waits until every window shows all that was drawn: its surface may then be read, as tests
+// read it.
+void wait_until_presented();
 
 } // namespace platform
