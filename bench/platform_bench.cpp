@@ -8,6 +8,7 @@
 #include "bench_game.h"
 #include "platform/busy.h"
 #include "platform/clock.h"
+#include "platform/desktop/scale_in_place.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/desktop/window_output.h"
 #include "platform/event_pump.h"
@@ -135,8 +136,11 @@ int main() {
         double bare_present = median_ms(100, [&] { SDL_UpdateWindowSurface(same); });
         SDL_Surface* small =
             SDL_CreateRGBSurfaceWithFormat(0, 640, 512, 32, screen->format->format);
+        const platform::ScaledPart whole = platform::scaled_part(
+            SDL_Rect{0, 0, 640, 512}, platform::Placement{0, 0, scale}, screen->w, screen->h);
         auto [scaled_present, scaled_cpu] = wall_and_cpu_ms(100, [&] {
-            SDL_BlitScaled(small, nullptr, screen, nullptr);
+            platform::copy_unscaled(small, screen, whole);
+            platform::scale_in_place(screen, whole);
             SDL_UpdateWindowSurface(same);
         });
         std::printf("full_refresh_ms_x%d %.3f\nbare_present_ms_x%d %.3f\n"

@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 #include "platform/desktop/mouse_input.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/desktop/window_output.h"
 #include "platform/event_pump.h"
 #include "platform/label.h"
 #include "platform/raster.h"
@@ -88,24 +89,23 @@ TEST(PlatformSurface, HiddenSurfaceKeepsItsImageAndShowsItAgain) {
         auto* row = static_cast<uint8_t*>(screen->pixels) + y * screen->pitch;
         return reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;
     };
-    // The pump hands the picture to the window's presenting thread; wait for it a little.
-    auto shown_pixel = [&](int x, int y, uint32_t wanted) {
+    // The pump hands the picture to the window's presenting thread; wait for it.
+    auto shown_pixel = [&](int x, int y) {
         platform::pump_events();
-        for (int i = 0; i < 100 && screen_pixel(x, y) != wanted; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        platform::wait_until_presented();
         return screen_pixel(x, y);
     };
-    EXPECT_EQ(shown_pixel(4, 4, 0x00FF00), 0x000000u);
+    EXPECT_EQ(shown_pixel(4, 4), 0x000000u);
     a.set_visible(true);
-    EXPECT_EQ(shown_pixel(4, 4, 0x00FF00), 0x00FF00u);
+    EXPECT_EQ(shown_pixel(4, 4), 0x00FF00u);
     // A blit shows only at the next refresh or move.
     platform::bit_blt(a, 0, 0, 8, 8, *sized(8, 8, 0x0000FF), 0, 0);
-    EXPECT_EQ(shown_pixel(4, 4, 0x0000FF), 0x00FF00u);
+    EXPECT_EQ(shown_pixel(4, 4), 0x00FF00u);
     a.refresh();
-    EXPECT_EQ(shown_pixel(4, 4, 0x0000FF), 0x0000FFu);
+    EXPECT_EQ(shown_pixel(4, 4), 0x0000FFu);
     a.set_left(16);
-    EXPECT_EQ(shown_pixel(20, 4, 0x0000FF), 0x0000FFu);
-    EXPECT_EQ(shown_pixel(4, 4, 0x000000), 0x000000u);
+    EXPECT_EQ(shown_pixel(20, 4), 0x0000FFu);
+    EXPECT_EQ(shown_pixel(4, 4), 0x000000u);
     w.unload();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/desktop/key_input.h"
 #include "platform/desktop/mouse_input.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/desktop/window_output.h"
 #include "platform/event_pump.h"
 #include "platform/surface.h"
 #include "platform/view.h"
@@ -13,9 +14,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -111,10 +110,9 @@ struct Board {
         return reinterpret_cast<uint32_t*>(row)[x] & 0xFFFFFF;
     }
 
-    // The scaled picture reaches the window from its own thread: wait for it a little.
-    Uint32 shown_pixel(int x, int y, Uint32 wanted) {
-        for (int i = 0; i < 200 && screen_pixel(x, y) != wanted; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // The scaled picture reaches the window from its own thread: wait for it.
+    Uint32 shown_pixel(int x, int y) {
+        platform::wait_until_presented();
         return screen_pixel(x, y);
     }
 };
@@ -143,8 +141,8 @@ TEST_F(Presentation, AtEveryScaleAPressHitsWhatStandsAtItsLogicalPixel) {
         b.settle();
         EXPECT_EQ(b.log, "Lv L^ Rv R^ Rv R^ ") << "scale " << scale;
         // Each logical pixel shows as a scale x scale square.
-        EXPECT_EQ(b.shown_pixel(32 * scale - 1, 32 * scale - 1, 0x00FF00), 0x00FF00u);
-        EXPECT_EQ(b.shown_pixel(32 * scale, 0, 0xFF0000), 0xFF0000u);
+        EXPECT_EQ(b.shown_pixel(32 * scale - 1, 32 * scale - 1), 0x00FF00u);
+        EXPECT_EQ(b.shown_pixel(32 * scale, 0), 0xFF0000u);
     }
 }
 
@@ -153,8 +151,8 @@ TEST_F(Presentation, AMoveShowsScaledAfterThePump) {
     Board b;
     b.right.set_left(40); // uncovers logical x 32 to 39: the black back colour
     b.settle();
-    EXPECT_EQ(b.shown_pixel(2 * 35, 10, 0x000000), 0x000000u);
-    EXPECT_EQ(b.shown_pixel(2 * 40, 10, 0xFF0000), 0xFF0000u);
+    EXPECT_EQ(b.shown_pixel(2 * 35, 10), 0x000000u);
+    EXPECT_EQ(b.shown_pixel(2 * 40, 10), 0xFF0000u);
 }
 
 TEST_F(Presentation, KeysAndPadsPressAndReleaseExactlyAsMouseButtonsDo) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/window_output.h"
 
 #include "platform/desktop/picture_surface.h"
+#include "platform/desktop/scale_in_place.h"
 #include "platform/native_window.h"
 
 #include <algorithm>
@@ -51,11 +52,8 @@ WindowOutput::WindowOutput(SDL_Window* window, int width, int height, const Plac
     (void)registered;
     outputs().push_back(this);
     screen_ = SDL_GetWindowSurface(window);
-    Uint32 format = screen_ ? screen_->format->format : Uint32{SDL_PIXELFORMAT_RGB888};
     drawn_ = Picture(width, height);
     picture_ = surface_of(drawn_).release();
-    handed_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
-    presented_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, format);
     // The bars around the picture; they show with the first picture, so that a new output
     // shows no black frame in between.
     if (screen_) SDL_FillRect(screen_, nullptr, SDL_MapRGB(screen_->format, 0, 0, 0));
@@ -68,8 +66,6 @@ WindowOutput::~WindowOutput() {
     auto& all = outputs();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
     SDL_FreeSurface(picture_);
-    SDL_FreeSurface(handed_);
-    SDL_FreeSurface(presented_);
 }
 
 void WindowOutput::stop() {
@@ -78,7 +74,21 @@ void WindowOutput::stop() {
         stop_ = true;
     }
     wake_.notify_one();
+    presented_.notify_all();
     if (thread_.joinable()) thread_.join();
+}
+
+Picture& WindowOutput::picture() {
+    // Waits while the thread copies from the picture.
+    std::lock_guard<std::mutex> hold(lock_);
+    if (handed_.w > 0) {
+        // Not yet taken: it goes over again, at once, with what is drawn now.
+        if (!waiting()) ++outputs_waiting;
+        dirty_ = united(dirty_, handed_);
+        handed_ = SDL_Rect{};
+        next_due_ms_ = 0;
+    }
+    return drawn_;
 }
 
 void WindowOutput::changed(const SDL_Rect& rect) {
@@ -95,9 +105,7 @@ void WindowOutput::hand_over() {
     if (!waiting()) return;
     {
         std::lock_guard<std::mutex> hold(lock_);
-        SDL_Rect to = dirty_;
-        SDL_BlitSurface(picture_, &dirty_, handed_, &to);
-        handed_dirty_ = united(handed_dirty_, dirty_);
+        handed_ = united(handed_, dirty_);
     }
     wake_.notify_one();
     dirty_ = SDL_Rect{};
@@ -105,29 +113,44 @@ void WindowOutput::hand_over() {
     next_due_ms_ = real_ms() + period_ms_;
 }
 
+void WindowOutput::wait_presented() {
+    hand_over();
+    std::unique_lock<std::mutex> hold(lock_);
+    presented_.wait(hold, [this] { return stop_ || (handed_.w <= 0 && !presenting_); });
+}
+
 void WindowOutput::run() {
     bool first = true;
     for (;;) {
-        SDL_Rect part{};
+        ScaledPart part;
+        double started = 0;
         {
             std::unique_lock<std::mutex> hold(lock_);
-            wake_.wait(hold, [this] { return stop_ || handed_dirty_.w > 0; });
+            wake_.wait(hold, [this] { return stop_ || handed_.w > 0; });
             if (stop_) return;
-            part = handed_dirty_;
-            handed_dirty_ = SDL_Rect{};
-            SDL_Rect to = part;
-            SDL_BlitSurface(handed_, &part, presented_, &to);
+            started = real_ms();
+            if (screen_) {
+                part = scaled_part(handed_, at_, screen_->w, screen_->h);
+                copy_unscaled(picture_, screen_, part);
+            }
+            handed_ = SDL_Rect{};
+            presenting_ = screen_ != nullptr;
         }
-        double started = real_ms();
-        if (!screen_) continue;
-        SDL_Rect shown{at_.x + part.x * at_.scale, at_.y + part.y * at_.scale, part.w * at_.scale,
-                       part.h * at_.scale};
-        SDL_BlitScaled(presented_, &part, screen_, &shown);
+        if (!screen_) {
+            presented_.notify_all();
+            continue;
+        }
+        scale_in_place(screen_, part);
         if (first)
             SDL_UpdateWindowSurface(window_);
-        else
-            SDL_UpdateWindowSurfaceRects(window_, &shown, 1);
+        else if (part.shown.w > 0)
+            SDL_UpdateWindowSurfaceRects(window_, &part.shown, 1);
         first = false;
+        {
+            std::lock_guard<std::mutex> hold(lock_);
+            presenting_ = false;
+        }
+        presented_.notify_all();
         // At most one present per refresh, and at most a third of a core: a big picture's
         // copies slow the other core too, and so the game's busy pauses; there, fewer
         // frames keep the pace.
@@ -150,6 +173,11 @@ void hand_over_all_changes() {
     if (outputs_waiting == 0) return;
     for (WindowOutput* o : outputs())
         o->hand_over();
+}
+
+void wait_until_presented() {
+    for (WindowOutput* o : outputs())
+        o->wait_presented();
 }
 
 void stop_presenting() {
