@@ -3,14 +3,10 @@
 #include "app/data_folder.h"
 #include "app/start_up.h"
 #include "platform/clock.h"
-#include "screens/input_routing.h"
-#include "screens/screen_flow.h"
 #include "sound/media_control.h"
 #include "sound/media_error.h"
-#include "stage/board.h"
 #include "stage/stage_file.h"
 #include "state/game_state.h"
-#include "ui/game_layout.h"
 
 #include <cstdlib>
 
@@ -43,18 +39,11 @@ bool start_headless_game(const std::string& stage_path) {
     static SilentDevice silent;
     sound::set_media_device(&silent);
 
-    using namespace lanzette;
-    fill_sound_names();
-    app_path = data_folder();
-    wait_ticks = CALIBRATION;
-    direction = DIR_UP;
-    route_game_window_events();
-    layout_game_window();
-    read_stages(file.bytes, stage_map, start_pos);
-    prep_tile(1, 0);
-    prep_tile(3, 1);
-    prep_tile(4, 2);
-    show_title();
+    lanzette::start_game(
+        {.folder = lanzette::data_folder(),
+         .prepare = [] { lanzette::wait_ticks = CALIBRATION; },
+         .stages =
+             [&] { lanzette::read_stages(file.bytes, lanzette::stage_map, lanzette::start_pos); }});
     return true;
 }
 
