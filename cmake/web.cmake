@@ -8,7 +8,8 @@
 lanzette_layer(lanzette_platform_web FOLDERS platform/web
   USES ${LANZETTE_FRONT_END_USES} HEADERS_USE lanzette_platform)
 lanzette_layer(lanzette_sound_web FOLDERS sound/web USES ${LANZETTE_FRONT_END_USES})
-foreach(part lanzette_platform_web lanzette_sound_web lanzette_posix ${LANZETTE_CORE_LAYERS})
+foreach(part lanzette_platform_web lanzette_sound_web lanzette_platform_bmp lanzette_posix
+    ${LANZETTE_CORE_LAYERS})
   target_compile_options(${part} PRIVATE -O2)
 endforeach()
 
@@ -46,7 +47,8 @@ function(lanzette_web_program target)
   target_compile_options(${target} PRIVATE -O2)
   # Whole, not from an archive: the page calls some of its functions, which nothing else does.
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:lanzette_platform_web>
-    $<TARGET_OBJECTS:lanzette_sound_web> $<TARGET_OBJECTS:lanzette_posix>)
+    $<TARGET_OBJECTS:lanzette_sound_web> $<TARGET_OBJECTS:lanzette_platform_bmp>
+    $<TARGET_OBJECTS:lanzette_posix>)
   target_link_libraries(${target} PRIVATE lanzette_game)
   add_dependencies(${target} lanzette_web_data)
   target_link_options(${target} PRIVATE
