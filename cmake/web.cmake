@@ -71,6 +71,13 @@ endfunction()
 
 lanzette_web_program(lanzette)
 
+# The read-only state probe that the browser tests and the page's benchmark read; the site
+# that players get has none (scripts/build-web.sh --state-probe turns it on).
+option(LANZETTE_WEB_STATE_PROBE "Build the game's state probe into the page's program" OFF)
+if(LANZETTE_WEB_STATE_PROBE)
+  target_sources(lanzette PRIVATE ${PROJECT_SOURCE_DIR}/tests/web/game_state_probe.cpp)
+endif()
+
 # The game's feel measured in the page, as the desktop's game_feel_bench measures it there:
 # bench/web/game_feel_web.py puts it as lanzette.js, .wasm and .data into a copy of the site.
 add_executable(game_feel_web EXCLUDE_FROM_ALL
