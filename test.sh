@@ -12,7 +12,8 @@ cmake --build build -j"$jobs"
 (cd build && ctest --output-on-failure -j"$jobs")
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DLANZETTE_SANITIZE=ON >/dev/null
-cmake --build build-sanitize -j"$jobs" --target lanzette_tests lanzette-stagecheck
+cmake --build build-sanitize -j"$jobs" --target lanzette_tests lanzette_desktop_tests \
+    lanzette-stagecheck
 (cd build-sanitize &&
     ASAN_OPTIONS=fast_unwind_on_malloc=0 \
     LSAN_OPTIONS="suppressions=$PWD/../tests/lsan.supp:print_suppressions=0" \
@@ -28,7 +29,7 @@ tests/fuzz/run.sh build-fuzz 60
 # run, also one from a test that passed.
 tsan_reports="$PWD/build-tsan/tsan-reports"
 CC=clang CXX=clang++ cmake -S . -B build-tsan -DLANZETTE_TSAN=ON >/dev/null
-cmake --build build-tsan -j"$jobs" --target lanzette_tests
+cmake --build build-tsan -j"$jobs" --target lanzette_tests lanzette_desktop_tests
 rm -rf "$tsan_reports"
 mkdir -p "$tsan_reports"
 tsan_status=0

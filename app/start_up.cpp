@@ -32,45 +32,56 @@ void fill_sound_names() {
     bgm_clear = "fanfare1.mid";
 }
 
-void Main(const StageFileAdvice& advice, const std::string& stage_file) {
+void start_game(const GameStart& start) {
     fill_sound_names();
     bgm_open = false;
     bgm_loop = false;
     bgm_playing = false;
     stage_live = false;
-
-    app_path = data_folder();
+    app_path = start.folder;
     if (app_path.empty() || app_path.back() != '/') app_path += '/';
-
-    if (platform::another_instance_running()) {
-        platform::show_message_box(_(MESSAGE_CAPTION), _("すでに起動しています。"));
-        platform::end_program(0);
-    }
-    refuse_missing_parts();
-    // The audio device opens once, before anything can play.
-    if (sound::open_audio()) prepare_sound_channel();
-    platform::at_program_end(sound::close_audio);
-
-    layout_wait_window();
-    Form0.show();
-    // The measurement runs alone: a soundfont loading beside it would slow the pumps and so
-    // make the arrow too fast.
-    finish_preparing_sound_channel();
-    calibrate_wait();
-    Form0.unload();
-    platform::start_game_controllers();
+    if (start.prepare) start.prepare();
 
     direction = DIR_UP;
     route_game_window_events();
     layout_game_window();
-    if (stage_file.empty())
-        load_stages(advice);
-    else
-        load_named_stage_file(stage_file, advice);
+    if (start.stages) start.stages();
     prep_tile(1, 0);
     prep_tile(3, 1);
     prep_tile(4, 2);
-    show_title();
+    if (start.title) show_title();
+}
+
+void Main(const StageFileAdvice& advice, const std::string& stage_file) {
+    start_game({.folder = data_folder(),
+                .prepare =
+                    [] {
+                        if (platform::another_instance_running()) {
+                            platform::show_message_box(_(MESSAGE_CAPTION),
+                                                       _("すでに起動しています。"));
+                            platform::end_program(0);
+                        }
+                        refuse_missing_parts();
+                        // The audio device opens once, before anything can play.
+                        if (sound::open_audio()) prepare_sound_channel();
+                        platform::at_program_end(sound::close_audio);
+
+                        layout_wait_window();
+                        Form0.show();
+                        // The measurement runs alone: a soundfont loading beside it would
+                        // slow the pumps and so make the arrow too fast.
+                        finish_preparing_sound_channel();
+                        calibrate_wait();
+                        Form0.unload();
+                        platform::start_game_controllers();
+                    },
+                .stages =
+                    [&] {
+                        if (stage_file.empty())
+                            load_stages(advice);
+                        else
+                            load_named_stage_file(stage_file, advice);
+                    }});
 }
 
 } // namespace lanzette

@@ -24,12 +24,5 @@ class SilentDevice : public sound::MediaDevice {
 inline void show_silent_title() {
     static SilentDevice silent;
     sound::set_media_device(&silent);
-    lanzette::fill_sound_names();
-    lanzette::app_path = platform::program_folder() + "../";
-    lanzette::route_game_window_events();
-    lanzette::layout_game_window();
-    lanzette::prep_tile(1, 0);
-    lanzette::prep_tile(3, 1);
-    lanzette::prep_tile(4, 2);
-    lanzette::show_title();
+    lanzette::start_game({.folder = platform::program_folder() + "../"});
 }

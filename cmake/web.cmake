@@ -8,7 +8,8 @@
 lanzette_layer(lanzette_platform_web FOLDERS platform/web
   USES ${LANZETTE_FRONT_END_USES} HEADERS_USE lanzette_platform)
 lanzette_layer(lanzette_sound_web FOLDERS sound/web USES ${LANZETTE_FRONT_END_USES})
-foreach(part lanzette_platform_web lanzette_sound_web lanzette_posix ${LANZETTE_CORE_LAYERS})
+foreach(part lanzette_platform_web lanzette_sound_web lanzette_platform_bmp lanzette_posix
+    ${LANZETTE_CORE_LAYERS})
   target_compile_options(${part} PRIVATE -O2)
 endforeach()
 
@@ -46,7 +47,8 @@ function(lanzette_web_program target)
   target_compile_options(${target} PRIVATE -O2)
   # Whole, not from an archive: the page calls some of its functions, which nothing else does.
   target_sources(${target} PRIVATE $<TARGET_OBJECTS:lanzette_platform_web>
-    $<TARGET_OBJECTS:lanzette_sound_web> $<TARGET_OBJECTS:lanzette_posix>)
+    $<TARGET_OBJECTS:lanzette_sound_web> $<TARGET_OBJECTS:lanzette_platform_bmp>
+    $<TARGET_OBJECTS:lanzette_posix>)
   target_link_libraries(${target} PRIVATE lanzette_game)
   add_dependencies(${target} lanzette_web_data)
   target_link_options(${target} PRIVATE
@@ -68,6 +70,13 @@ function(lanzette_web_program target)
 endfunction()
 
 lanzette_web_program(lanzette)
+
+# The read-only state probe that the browser tests and the page's benchmark read; the site
+# that players get has none (scripts/build-web.sh --state-probe turns it on).
+option(LANZETTE_WEB_STATE_PROBE "Build the game's state probe into the page's program" OFF)
+if(LANZETTE_WEB_STATE_PROBE)
+  target_sources(lanzette PRIVATE ${PROJECT_SOURCE_DIR}/tests/web/game_state_probe.cpp)
+endif()
 
 # The game's feel measured in the page, as the desktop's game_feel_bench measures it there:
 # bench/web/game_feel_web.py puts it as lanzette.js, .wasm and .data into a copy of the site.

@@ -3,10 +3,16 @@
 # program (lanzette.js, .wasm and its data: stage file, pictures, catalogues), the fonts, the
 # icons, the music rendered for the browser, and last the service worker with the list of all
 # of them. Installs what it needs first. Run from
-# anywhere; any static web server can serve the folder as it is.
-#   scripts/build-web.sh [OUT]
+# anywhere; any static web server can serve the folder as it is. With --state-probe, the
+# program has the read-only state probe that the browser tests and the page's benchmark read.
+#   scripts/build-web.sh [--state-probe] [OUT]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+probe=OFF
+if [[ ${1:-} == --state-probe ]]; then
+    probe=ON
+    shift
+fi
 out=$(realpath -m "${1:-$root/build-web}")
 site=$out/site
 
@@ -14,7 +20,8 @@ site=$out/site
 # Debian's emscripten finds its JavaScript modules (acorn) there.
 export NODE_PATH=/usr/share/nodejs
 
-emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
+emcmake cmake -S "$root" -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DLANZETTE_WEB_STATE_PROBE=$probe >/dev/null
 cmake --build "$out/wasm" --target lanzette -j2
 
 rm -rf "$site.new"

@@ -30,13 +30,9 @@ class GameTest : public ::testing::Test {
         platform::set_simulated_time(true);
         lanzette::reset_game_state();
         lanzette::restart_random();
-        lanzette::fill_sound_names();
-        lanzette::app_path = "/game/";
-        lanzette::wait_ticks = 1e12;
-        lanzette::direction = lanzette::DIR_UP;
         sound::set_media_device(&device);
-        lanzette::route_game_window_events();
-        lanzette::layout_game_window();
+        lanzette::start_game(
+            {.folder = "/game/", .prepare = [] { lanzette::wait_ticks = 1e12; }, .title = false});
         lanzette::Picture3[1].fill(WALL);
         lanzette::Picture3[3].fill(COUPLE);
         lanzette::Picture3[4].fill(CRASH);

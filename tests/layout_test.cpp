@@ -132,7 +132,7 @@ TEST(StartUp, TheProgramFolderEndsInASlash) {
     std::string folder = platform::program_folder();
     ASSERT_FALSE(folder.empty());
     EXPECT_EQ(folder.back(), '/');
-    EXPECT_TRUE(std::filesystem::exists(folder + "lanzette_tests"));
+    EXPECT_TRUE(std::filesystem::exists(folder + "lanzette_desktop_tests"));
 }
 
 TEST(StartUp, OneInstanceHoldsALockInTheUsersRuntimeFolder) {

@@ -6,7 +6,7 @@ add_executable(lanzette-autoplay
   ${CMAKE_CURRENT_LIST_DIR}/game_senses.cpp
   ${CMAKE_CURRENT_LIST_DIR}/headless_game.cpp
   ${CMAKE_CURRENT_LIST_DIR}/route_planner.cpp)
-target_link_libraries(lanzette-autoplay PRIVATE lanzette_on_desktop)
+target_link_libraries(lanzette-autoplay PRIVATE lanzette_on_null)
 target_compile_definitions(lanzette-autoplay PRIVATE LANZETTE_VERSION="${PROJECT_VERSION}")
 # It finds the pictures beside itself, as the game does.
 add_dependencies(lanzette-autoplay lanzette_assets)

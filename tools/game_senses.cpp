@@ -1,11 +1,9 @@
 #include "tools/game_senses.h"
 
-#include "platform/desktop/mouse_input.h"
 #include "platform/event_pump.h"
+#include "platform/null/event_queue.h"
 #include "state/game_state.h"
 #include "ui/game_window.h"
-
-#include <SDL.h>
 
 namespace autoplay {
 
@@ -16,9 +14,18 @@ constexpr int PRESS_X = 320;
 constexpr int PRESS_Y = 256;
 // Far more pumps than the timers between two game ticks can need.
 constexpr int MOST_PUMPS_PER_TICK = 1000;
+// The mouse's left button, as the desktop numbers it.
+constexpr int BUTTON = 1;
 
 void push_button(bool down) {
-    platform::push_mouse_button(lanzette::Form1, down, PRESS_X, PRESS_Y);
+    platform::Event e{down ? platform::Event::Kind::press : platform::Event::Kind::release};
+    if (down) {
+        e.window = &lanzette::Form1;
+        // Logical pixels, at whatever scale the window is shown.
+        lanzette::Form1.to_drawing_area(PRESS_X, PRESS_Y, e.x, e.y);
+    }
+    e.source = BUTTON;
+    platform::queue_event(e);
     platform::pump_events();
 }
 

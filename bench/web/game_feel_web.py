@@ -4,8 +4,8 @@
     bench/web/game_feel_web.py [WORK_FOLDER] [--rounds N] [--engine E]
         (defaults: build-webbench, 5 rounds, chromium; E: chromium, firefox or webkit)
 
-Builds the site (scripts/build-web.sh WORK_FOLDER/web), the page's benchmark game_feel_web
-into a copy of it (WORK_FOLDER/bench-site, the benchmark as lanzette.js, .wasm and .data) and
+Builds the site with the state probe (scripts/build-web.sh --state-probe WORK_FOLDER/web), the
+page's benchmark game_feel_web into a copy of it (WORK_FOLDER/bench-site, the benchmark as lanzette.js, .wasm and .data) and
 the desktop's game_feel_bench. Both measure with bench/game_feel.cpp. Then N rounds, each the
 desktop's game_feel_bench --x1 (a window at scale 1, under Xvfb with openbox) and the page's
 benchmark in the headless browser engine E (900 x 600: the page shows scale 1 too) in turn, so that the
@@ -85,7 +85,8 @@ def build(work):
     log.write_text("")
     print("building (log in %s) ..." % log, flush=True)
     run([str(ROOT / "scripts/install-deps.sh"), "test", "web"], log)
-    run([str(ROOT / "scripts/build-web.sh"), str(work / "web")], log)
+    # With the state probe, which the page's measures read.
+    run([str(ROOT / "scripts/build-web.sh"), "--state-probe", str(work / "web")], log)
     native = work / "web/native"
     run(["cmake", "-S", str(ROOT), "-B", str(native), "-DBUILD_TESTING=ON"], log)
     run(["cmake", "--build", str(native), "--target", "game_feel_bench", "lanzette_assets",

@@ -8,8 +8,8 @@ ENGINE is chromium, firefox or webkit (harness.ENGINES); SESSIONS says what runs
 AUTOPLAY is the desktop build's lanzette-autoplay: the route it finds through stage 1 is
 played again in the page with the real mouse. DESKTOP_TEXT (tests/web/desktop_text.cpp)
 draws a line as the desktop's labels do, to hold the title's lines against. The checks read the game's picture from the
-canvas, its state from the state probe (web/game_state_probe.cpp) and its sound commands
-from the media device's log. Screenshots go to WORK_FOLDER. Exits 0 when every check
+canvas, its state from the state probe (tests/web/game_state_probe.cpp, which
+tests/web/site.sh builds in) and its sound commands from the media device's log. Screenshots go to WORK_FOLDER. Exits 0 when every check
 passed, 77 (skipped) without the packages of scripts/install-deps.sh web.
 """
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The game's site for the browser tests, as scripts/build-web.sh makes it, in OUT/site.
+# The game's site for the browser tests, as scripts/build-web.sh makes it, in OUT/site, with
+# the state probe that the tests read.
 # Usage: tests/web/site.sh OUT   (exits 77 when em++ or chromedriver is missing)
 set -euo pipefail
 
@@ -9,4 +10,4 @@ for tool in em++ /usr/bin/chromedriver; do
         exit 77
     fi
 done
-exec "$(dirname "$0")/../../scripts/build-web.sh" "$1"
+exec "$(dirname "$0")/../../scripts/build-web.sh" --state-probe "$1"

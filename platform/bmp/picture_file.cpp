@@ -18,8 +18,9 @@ std::uint32_t little(const std::vector<unsigned char>& b, std::size_t at, int by
 
 } // namespace
 
-// The page has no image library: the game's pictures are uncompressed BMPs of 24 or 32 bits
-// a pixel, which this reads; anything else counts as unreadable.
+// For front ends without an image library (the browser's, the null one): the game's pictures
+// are uncompressed BMPs of 24 or 32 bits a pixel, which this reads; anything else counts as
+// unreadable.
 std::optional<Picture> read_picture(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -1,0 +1,8 @@
+#include "platform/game_controllers.h"
+
+namespace platform {
+
+// No pads.
+void start_game_controllers() {}
+
+} // namespace platform
