@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# The game for Windows, as scripts/build-windows.sh makes it, run under Wine on an X server of
+# its own with a new Wine prefix: the title picture is title.bmp pixel for pixel where it
+# stands, the title's lines are drawn in their colours, a press starts stage 1 with its board,
+# and the close request ends the program. Skipped without Wine, MinGW-w64 or Xvfb.
+#   tests/windows/title.sh SOURCE WORK
+set -euo pipefail
+source=$(realpath "$1")
+work=$(realpath -m "$2")
+
+for tool in wine x86_64-w64-mingw32-g++ Xvfb xdotool convert compare; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
+        exit 77
+    fi
+done
+
+# The build folder stays between runs, so that only what changed is built again.
+"$source/scripts/build-windows.sh" "$work/out" >/dev/null
+game_folder=$work/out/lanzette
+run=$work/run
+rm -rf "$run"
+mkdir -p "$run"
+
+source "$source/tests/desktop/x_server.bash"
+X_SERVER_PID=""
+GAME_PID=""
+export WINEPREFIX=$run/prefix WINEDEBUG=-all
+cleanup() {
+    if [[ -n "$GAME_PID" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+    # The prefix's own server, started by this test.
+    wineserver -k 2>/dev/null || true
+    if [[ -n "$X_SERVER_PID" ]]; then kill "$X_SERVER_PID" 2>/dev/null || true; fi
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- the game's output:" >&2
+    tail -n 20 "$run/game.log" >&2 || true
+    exit 1
+}
+start_x_server 1280x1024x24 || fail "no X server"
+export DISPLAY=$X_DISPLAY
+
+(cd "$game_folder" && exec wine lanzette.exe >"$run/game.log" 2>&1) &
+GAME_PID=$!
+
+# The game window: the caption ランツェット over a drawing area of 640 x 512 (the wait window
+# before it is smaller). A new prefix takes Wine some seconds to set up.
+game=""
+for _ in $(seq 900); do
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
+    for id in $(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null || true); do
+        if xwininfo -id "$id" | grep -q 'Width: 640' && xwininfo -id "$id" | grep -q 'Height: 512'; then
+            game=$id
+        fi
+    done
+    [[ -n "$game" ]] && break
+    sleep 0.1
+done
+[[ -n "$game" ]] || fail "no game window of 640 x 512 within 90 seconds"
+
+# The share of pixels near a colour in a region WxH+X+Y of a picture.
+share_of() {
+    convert "$1" -crop "$3" +repage -alpha off -fuzz 8% -fill black +opaque "$2" \
+        -fuzz 8% -fill white -opaque "$2" -colorspace gray -format "%[fx:mean]" info:
+}
+above() {
+    awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'
+}
+# Screenshots of the window into NAME.png until a colour's share of a region passes a
+# threshold; false if it does not within the given seconds.
+wait_for_colour() {
+    local name=$1 colour=$2 region=$3 threshold=$4 seconds=$5
+    local end=$((SECONDS + seconds))
+    while [[ $SECONDS -le $end ]]; do
+        import -window "$game" "$run/$name.png"
+        above "$(share_of "$run/$name.png" "$colour" "$region")" "$threshold" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# The title's last line comes last.
+wait_for_colour title "#C0C0FF" 640x30+0+420 0.001 30 || fail "no title"
+title=$run/title.png
+# The title picture at (192, 60), 256 x 96, as the layout puts it.
+convert "$title" -crop 256x96+192+60 +repage -alpha off "$run/title_picture.png"
+convert "$source/assets/pictures/title.bmp" -alpha off "$run/title_bmp.png"
+differing=$(compare -metric AE "$run/title_picture.png" "$run/title_bmp.png" null: 2>&1 || true)
+[[ "$differing" == 0 ]] || fail "the title picture differs from title.bmp in $differing pixels"
+# The lines of the title, each in its colour in its row: the name in red at the top, the
+# aim and the rules in white, the credits in pale blue, and nothing red where the rules are.
+for line in "#FF0000 640x30+0+5 0.005" "#FFFFFF 640x30+0+210 0.02" "#FFFFFF 640x30+0+240 0.02" \
+    "#FFFFFF 640x30+0+300 0.02" "#FFFFFF 640x30+0+330 0.02" "#FFFFFF 640x30+0+360 0.02" \
+    "#C0C0FF 640x30+0+420 0.005"; do
+    read -r colour region threshold <<<"$line"
+    share=$(share_of "$title" "$colour" "$region")
+    above "$share" "$threshold" || fail "the title line in $region has $share of $colour"
+done
+# The rules stand at the left 50, where the other lines are centred.
+ink_left=$(convert "$title" -crop 640x30+0+300 +repage -alpha off -fuzz 8% -fill black +opaque "#FFFFFF" \
+    -trim -format "%X" info: | tr -d '+')
+[[ "$ink_left" -ge 48 && "$ink_left" -le 54 ]] || fail "the rules start at $ink_left, not at 50"
+
+# A press starts stage 1: the arrow on the board, the walls around it, the title gone.
+xdotool mousemove --window "$game" 320 300 click 1
+wait_for_colour stage "#00FF00" 640x512+0+0 0.00002 20 || fail "no arrow on the board"
+above "$(share_of "$run/stage.png" "#FFFFFF" 640x512+0+0)" 0.01 || fail "no walls on the board"
+above "$(share_of "$run/stage.png" "#FF0000" 640x30+0+5)" 0.001 && fail "the title still shows"
+
+# The close request (Alt+F4, which Wine makes the system's close) ends the program.
+xdotool windowfocus "$game"
+sleep 0.3
+xdotool key alt+F4
+for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not end on the close request"
+status=0
+wait "$GAME_PID" || status=$?
+GAME_PID=""
+[[ $status -eq 0 ]] || fail "the game ended with status $status"
+echo "windows title: ok"
