@@ -3,19 +3,26 @@
 #include "platform/clock.h"
 #include "platform/event.h"
 #include "platform/windows/gdi_window.h"
+#include "platform/windows/key_input.h"
 
 #include <windowsx.h>
 
 #include <deque>
+#include <functional>
 
 namespace platform {
 
 namespace {
 
-// Events that the window procedure made of the system's messages, in their order.
-std::deque<Event>& queued() {
-    static std::deque<Event> events;
-    return events;
+// What the window procedure made of the system's messages, in their order: events for the
+// platform, and the keys' actions.
+std::deque<std::function<void()>>& queued() {
+    static std::deque<std::function<void()>> actions;
+    return actions;
+}
+
+void queue(const Event& e) {
+    queued().push_back([e] { handle(e); });
 }
 
 // The mouse's buttons as the desktop numbers them.
@@ -27,18 +34,18 @@ void press(HWND handle, LPARAM l, int button) {
     // The release comes to this window even when the mouse has left it.
     SetCapture(handle);
     if (Window* w = window_with_handle(handle))
-        queued().push_back(Event{Event::Kind::press, w, GET_X_LPARAM(l), GET_Y_LPARAM(l), button});
+        queue(Event{Event::Kind::press, w, GET_X_LPARAM(l), GET_Y_LPARAM(l), button});
 }
 
 void release(int button) {
     if (!(GetKeyState(VK_LBUTTON) & 0x8000) && !(GetKeyState(VK_MBUTTON) & 0x8000) &&
         !(GetKeyState(VK_RBUTTON) & 0x8000))
         ReleaseCapture();
-    queued().push_back(Event{Event::Kind::release, nullptr, 0, 0, button});
+    queue(Event{Event::Kind::release, nullptr, 0, 0, button});
 }
 
 void for_window(HWND handle, Event::Kind kind) {
-    if (Window* w = window_with_handle(handle)) queued().push_back(Event{kind, w});
+    if (Window* w = window_with_handle(handle)) queue(Event{kind, w});
 }
 
 // Moves every message that the system has for this thread into the queue of events.
@@ -73,7 +80,7 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l)
         release(RIGHT_BUTTON);
         return 0;
     case WM_KILLFOCUS:
-        queued().push_back(Event{Event::Kind::release_all});
+        queue(Event{Event::Kind::release_all});
         return 0;
     case WM_CLOSE:
         for_window(handle, Event::Kind::close_request);
@@ -82,8 +89,17 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l)
         for_window(handle, Event::Kind::resized);
         return 0;
     case WM_ENDSESSION:
-        if (w) queued().push_back(Event{Event::Kind::quit});
+        if (w) queue(Event{Event::Kind::quit});
         return 0;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYUP:
+        if (auto action = key_action(handle, message, w, l)) {
+            queued().push_back(std::move(action));
+            return 0;
+        }
+        return DefWindowProcW(handle, message, w, l);
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
@@ -100,9 +116,9 @@ bool handle_queued_events() {
     std::size_t pending = queued().size();
     const bool any = pending > 0;
     for (; pending > 0 && !queued().empty(); --pending) {
-        const Event e = queued().front();
+        const std::function<void()> action = std::move(queued().front());
         queued().pop_front();
-        handle(e);
+        action();
     }
     return any;
 }
