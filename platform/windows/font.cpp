@@ -2,6 +2,7 @@
 
 #include "platform/metrics.h"
 #include "platform/program.h"
+#include "platform/windows/message_box.h"
 #include "platform/windows/wide_text.h"
 
 #include <windows.h>
@@ -163,6 +164,11 @@ Picture render_text(const Font& font, const std::string& text, Color fore, Color
     SelectObject(dc, before);
     DeleteObject(canvas);
     return picture;
+}
+
+HFONT default_face() {
+    const Font* face = font(DEFAULT_FONT_FAMILY, DEFAULT_FONT_POINTS);
+    return face ? face->handle : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
 bool font_covers(const std::string& family, const std::string& text) {

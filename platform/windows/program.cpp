@@ -1,6 +1,7 @@
 #include "platform/program.h"
 
 #include "platform/native_window.h"
+#include "platform/windows/message_box.h"
 #include "platform/windows/wide_text.h"
 
 #include <windows.h>
@@ -58,6 +59,7 @@ void show_message_box(const std::string& caption, const std::string& text) {
     std::fflush(stderr);
     // The box holds the program: what was drawn before it must show while it is up.
     hand_over_all_changes();
+    dress_next_message_box();
     MessageBoxW(nullptr, wide(text).c_str(), wide(caption).c_str(),
                 MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }

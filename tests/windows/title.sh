@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game for Windows, as scripts/build-windows.sh makes it, run under Wine on an X server of
 # its own with a new Wine prefix: the title picture is title.bmp pixel for pixel where it
-# stands, the title's lines are drawn in their colours, a press starts stage 1 with its board,
-# and the close request ends the program. Skipped without Wine, MinGW-w64 or Xvfb.
+# stands, the title's lines are drawn in their colours, a second start says that the game runs
+# already, a press starts stage 1 with its board, and the close request ends the program.
+# Skipped without Wine, MinGW-w64 or Xvfb.
 #   tests/windows/title.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
@@ -102,6 +103,35 @@ done
 ink_left=$(convert "$title" -crop 640x30+0+300 +repage -alpha off -fuzz 8% -fill black +opaque "#FFFFFF" \
     -trim -format "%X" info: | tr -d '+')
 [[ "$ink_left" -ge 48 && "$ink_left" -le 54 ]] || fail "the rules start at $ink_left, not at 50"
+
+# A second start says that the game runs already, in a box of its own, and ends when the box
+# is closed; the first goes on.
+(cd "$game_folder" && exec wine lanzette.exe >"$run/second.log" 2>&1) &
+second=$!
+box=""
+for _ in $(seq 300); do
+    kill -0 "$second" 2>/dev/null || break
+    for id in $(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null || true); do
+        [[ $id != "$game" ]] && box=$id
+    done
+    [[ -n "$box" ]] && break
+    sleep 0.1
+done
+[[ -n "$box" ]] || fail "no message box for the second start"
+# Windows writes its lines to standard error with CR LF.
+tr -d '\r' <"$run/second.log" | grep -qx 'ランツェット: すでに起動しています。' ||
+    fail "the second start did not say that the game runs already"
+import -window "$box" "$run/second_box.png"
+# Clicked for the focus (there is no window manager), then its OK.
+xdotool mousemove --window "$box" 10 10 click 1 || true
+sleep 0.3
+xdotool key Return || true
+for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$second" 2>/dev/null && fail "the second start did not end with its box"
+second_status=0
+wait "$second" || second_status=$?
+[[ $second_status -eq 0 ]] || fail "the second start ended with status $second_status"
+kill -0 "$GAME_PID" 2>/dev/null || fail "the first game ended with the second start"
 
 # A press starts stage 1: the arrow on the board, the walls around it, the title gone.
 xdotool mousemove --window "$game" 320 300 click 1
