@@ -2,8 +2,9 @@
 # The game for Windows, as scripts/build-windows.sh makes it, run under Wine on an X server of
 # its own with a new Wine prefix: the title picture is title.bmp pixel for pixel where it
 # stands, the title's lines are drawn in their colours, a second start says that the game runs
-# already, a press starts stage 1 with its board, and the close request ends the program.
-# Skipped without Wine, MinGW-w64 or Xvfb.
+# already, a press starts stage 1 with its board, holding moves the arrow into a crash and a
+# restart, the close request ends the program, and a stage file without starts is refused in a
+# message box. Skipped without Wine, MinGW-w64 or Xvfb.
 #   tests/windows/title.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
@@ -139,6 +140,32 @@ wait_for_colour stage "#00FF00" 640x512+0+0 0.00002 20 || fail "no arrow on the 
 above "$(share_of "$run/stage.png" "#FFFFFF" 640x512+0+0)" 0.01 || fail "no walls on the board"
 above "$(share_of "$run/stage.png" "#FF0000" 640x30+0+5)" 0.001 && fail "the title still shows"
 
+# Holding the button runs the arrow: it stands elsewhere a moment later, and sooner or later
+# it meets a wall, whose crash tiles show; the restart stands it on its start again.
+arrow_at() {
+    convert "$1" -alpha off -fuzz 35% -fill black +opaque "#00FF00" -trim -format "%X%Y" info:
+}
+start_at=$(arrow_at "$run/stage.png")
+xdotool mousemove --window "$game" 320 256 mousedown 1
+sleep 0.4
+import -window "$game" "$run/held.png"
+[[ "$(arrow_at "$run/held.png")" != "$start_at" ]] || fail "the arrow did not move while held at $start_at"
+crashed=""
+for _ in $(seq 150); do
+    import -window "$game" "$run/crash.png"
+    if above "$(share_of "$run/crash.png" "#D90000" 640x512+0+0)" 0.0003; then
+        crashed=yes
+        break
+    fi
+    sleep 0.1
+done
+xdotool mouseup 1
+[[ -n "$crashed" ]] || fail "no crash tiles after holding the button"
+wait_for_colour restart "#00FF00" 640x512+0+0 0.00002 20 || fail "no arrow after the restart"
+above "$(share_of "$run/restart.png" "#D90000" 640x512+0+0)" 0.0003 && fail "crash tiles after the restart"
+[[ "$(arrow_at "$run/restart.png")" == "$start_at" ]] ||
+    fail "the arrow restarted at $(arrow_at "$run/restart.png"), not on its start $start_at"
+
 # The close request (Alt+F4, which Wine makes the system's close) ends the program.
 xdotool windowfocus "$game"
 sleep 0.3
@@ -149,4 +176,29 @@ status=0
 wait "$GAME_PID" || status=$?
 GAME_PID=""
 [[ $status -eq 0 ]] || fail "the game ended with status $status"
+# A stage file without starts is refused in a message box, and the game ends with status 1.
+: >"$run/empty.txt"
+(cd "$run" && exec wine "$game_folder/lanzette.exe" empty.txt >"$run/refused.log" 2>&1) &
+GAME_PID=$!
+box=""
+for _ in $(seq 300); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    box=$(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null | head -1 || true)
+    [[ -n "$box" ]] && break
+    sleep 0.1
+done
+[[ -n "$box" ]] || fail "no message box for a stage file without starts"
+sleep 0.5
+import -window "$box" "$run/refused_box.png"
+xdotool mousemove --window "$box" 10 10 click 1 || true
+sleep 0.3
+xdotool key Return || true
+for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$GAME_PID" 2>/dev/null && fail "the refused game did not end after OK"
+status=0
+wait "$GAME_PID" || status=$?
+GAME_PID=""
+[[ $status -eq 1 ]] || fail "the refused game ended with status $status, not 1"
+tr -d '\r' <"$run/refused.log" | grep -q "ステージ 1、2、3、4、5、6 にスタートの「Ｓ」がありません。" ||
+    fail "no word of the stages without starts on standard error"
 echo "windows title: ok"
