@@ -12,5 +12,5 @@ target_compile_definitions(lanzette_windows_program PRIVATE LANZETTE_VERSION="${
 
 add_executable(lanzette WIN32 EXCLUDE_FROM_ALL $<TARGET_OBJECTS:lanzette_windows_program>
   $<TARGET_OBJECTS:lanzette_platform_windows> $<TARGET_OBJECTS:lanzette_sound_windows>)
-target_link_libraries(lanzette PRIVATE lanzette_game gdi32 winmm shell32)
+target_link_libraries(lanzette PRIVATE lanzette_game gdi32 winmm shell32 ole32)
 target_link_options(lanzette PRIVATE -static)

@@ -1,6 +1,7 @@
-// The game on Windows: the command line read as the desktop reads it, the window at the
-// largest whole scale that fits two thirds of the screen, then the same start as everywhere.
+// The game on Windows: the command line and the settings file read as on the desktop, the
+// settings that the player changes saved, then the same start as everywhere.
 #include "app/command_line.h"
+#include "app/run_settings.h"
 #include "app/start_up.h"
 #include "platform/event_pump.h"
 #include "platform/screen.h"
@@ -10,6 +11,7 @@
 #include "screens/screen_flow.h"
 #include "text/language.h"
 #include "ui/game_window.h"
+#include "windows/settings_file.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,17 +38,44 @@ int answer(const lanzette::Options& options) {
     }
 }
 
+lanzette::SettingsToSave to_save{lanzette::Settings{}};
+// The view as the player last saw it, to tell what the player changed.
+lanzette::Settings shown;
+
+lanzette::Settings showing_now() {
+    lanzette::Settings s = shown;
+    s.window_scale = platform::current_view().scale;
+    s.fullscreen = platform::current_view().fullscreen;
+    return s;
+}
+
+// Only a key of the player's changes the view once the game runs.
+void remember_player_change() {
+    const lanzette::Settings now = showing_now();
+    to_save.player_changed(shown, now);
+    shown = now;
+    lanzette::write_settings(lanzette::settings_path(), to_save.settings());
+}
+
+// The options over the settings file's values; the scale, unless chosen, the largest whole
+// one at which the picture takes at most two thirds of the screen's height.
 void apply(const lanzette::Options& options) {
+    const lanzette::Settings remembered = lanzette::read_settings(lanzette::settings_path());
+    const lanzette::Settings starting = lanzette::starting_settings(options, remembered);
     platform::View view;
     const int largest = lanzette::Form1.largest_scale();
-    view.scale = options.window_scale
-                     ? std::min(options.window_scale, largest)
+    view.scale = starting.window_scale
+                     ? std::min(starting.window_scale, largest)
                      : std::min(platform::default_window_scale(platform::usable_screen_area().h,
                                                                PICTURE_HEIGHT, 1.0),
                                 largest);
-    view.fullscreen = options.fullscreen;
+    view.fullscreen = starting.fullscreen;
     platform::set_view(view);
     if (options.stage) lanzette::set_first_stage(static_cast<int16_t>(options.stage));
+    to_save = lanzette::SettingsToSave(remembered);
+    shown = remembered;
+    shown = showing_now();
+    platform::on_view_change([](const platform::View&) { remember_player_change(); });
 }
 
 } // namespace

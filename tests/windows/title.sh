@@ -3,8 +3,8 @@
 # its own with a new Wine prefix: the title picture is title.bmp pixel for pixel where it
 # stands, the title's lines are drawn in their colours, a second start says that the game runs
 # already, a press starts stage 1 with its board, holding moves the arrow into a crash and a
-# restart, the close request ends the program, and a stage file without starts is refused in a
-# message box. Skipped without Wine, MinGW-w64 or Xvfb.
+# restart, F11 fills the screen and is remembered in the settings file, the close request ends
+# the program, and a stage file without starts is refused in a message box. Skipped without Wine, MinGW-w64 or Xvfb.
 #   tests/windows/title.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
@@ -142,14 +142,31 @@ above "$(share_of "$run/stage.png" "#FF0000" 640x30+0+5)" 0.001 && fail "the tit
 
 # Holding the button runs the arrow: it stands elsewhere a moment later, and sooner or later
 # it meets a wall, whose crash tiles show; the restart stands it on its start again.
+# The middle of the arrow's glyph, "X Y", or nothing when no arrow shows; the glyph turns
+# with the arrow, so places a few pixels apart are the same place.
 arrow_at() {
-    convert "$1" -alpha off -fuzz 35% -fill black +opaque "#00FF00" -trim -format "%X%Y" info:
+    above "$(share_of "$1" "#00FF00" 640x512+0+0)" 0.00002 || return 0
+    convert "$1" -alpha off -fuzz 35% -fill black +opaque "#00FF00" -trim \
+        -format "%[fx:page.x + w / 2] %[fx:page.y + h / 2]" info:
+}
+apart() { # two places, and how far apart they must at least be
+    awk -v a="$1" -v b="$2" -v d="$3" 'BEGIN { split(a, p, " "); split(b, q, " ");
+        exit !((p[1] - q[1]) ^ 2 + (p[2] - q[2]) ^ 2 >= d ^ 2) }'
 }
 start_at=$(arrow_at "$run/stage.png")
+[[ -n "$start_at" ]] || fail "no arrow to start from"
 xdotool mousemove --window "$game" 320 256 mousedown 1
-sleep 0.4
-import -window "$game" "$run/held.png"
-[[ "$(arrow_at "$run/held.png")" != "$start_at" ]] || fail "the arrow did not move while held at $start_at"
+moved=""
+for i in $(seq 30); do
+    import -window "$game" "$run/held.png"
+    now_at=$(arrow_at "$run/held.png")
+    if [[ -n "$now_at" ]] && apart "$now_at" "$start_at" 12; then
+        moved=yes
+        break
+    fi
+    sleep 0.05
+done
+[[ -n "$moved" ]] || fail "the arrow did not move from $start_at while held"
 crashed=""
 for _ in $(seq 150); do
     import -window "$game" "$run/crash.png"
@@ -163,8 +180,24 @@ xdotool mouseup 1
 [[ -n "$crashed" ]] || fail "no crash tiles after holding the button"
 wait_for_colour restart "#00FF00" 640x512+0+0 0.00002 20 || fail "no arrow after the restart"
 above "$(share_of "$run/restart.png" "#D90000" 640x512+0+0)" 0.0003 && fail "crash tiles after the restart"
-[[ "$(arrow_at "$run/restart.png")" == "$start_at" ]] ||
-    fail "the arrow restarted at $(arrow_at "$run/restart.png"), not on its start $start_at"
+restart_at=$(arrow_at "$run/restart.png")
+[[ -n "$restart_at" ]] && ! apart "$restart_at" "$start_at" 8 ||
+    fail "the arrow restarted at $restart_at, not on its start $start_at"
+
+# F11 fills the screen, and the game remembers it in %APPDATA%\Lanzette\settings.ini.
+xdotool windowfocus "$game"
+sleep 0.3
+xdotool key F11
+filled=""
+for _ in $(seq 50); do
+    [[ "$(xwininfo -id "$game" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')" == 1280x1024 ]] &&
+        filled=yes && break
+    sleep 0.1
+done
+[[ -n "$filled" ]] || fail "F11 did not fill the screen"
+settings=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Lanzette/settings.ini' | head -1)
+[[ -n "$settings" ]] || fail "no settings file in the roaming application data"
+tr -d '\r' <"$settings" | grep -qx 'fullscreen=true' || fail "the settings file does not hold full screen: $(cat "$settings")"
 
 # The close request (Alt+F4, which Wine makes the system's close) ends the program.
 xdotool windowfocus "$game"
