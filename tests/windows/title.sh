@@ -4,7 +4,8 @@
 # stands, the title's lines are drawn in their colours, a second start says that the game runs
 # already, a press starts stage 1 with its board, holding moves the arrow into a crash and a
 # restart, F11 fills the screen and is remembered in the settings file, the close request ends
-# the program, and a stage file without starts is refused in a message box. Skipped without Wine, MinGW-w64 or Xvfb.
+# the program, and a stage file without starts is refused in a message box. Skipped without
+# Wine, MinGW-w64 or Xvfb.
 #   tests/windows/title.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
@@ -53,7 +54,8 @@ game=""
 for _ in $(seq 900); do
     kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
     for id in $(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null || true); do
-        if xwininfo -id "$id" | grep -q 'Width: 640' && xwininfo -id "$id" | grep -q 'Height: 512'; then
+        size=$(xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+        if [[ $size == 640x512 ]]; then
             game=$id
         fi
     done
@@ -101,8 +103,8 @@ for line in "#FF0000 640x30+0+5 0.005" "#FFFFFF 640x30+0+210 0.02" "#FFFFFF 640x
     above "$share" "$threshold" || fail "the title line in $region has $share of $colour"
 done
 # The rules stand at the left 50, where the other lines are centred.
-ink_left=$(convert "$title" -crop 640x30+0+300 +repage -alpha off -fuzz 8% -fill black +opaque "#FFFFFF" \
-    -trim -format "%X" info: | tr -d '+')
+ink_left=$(convert "$title" -crop 640x30+0+300 +repage -alpha off -fuzz 8% -fill black \
+    +opaque "#FFFFFF" -trim -format "%X" info: | tr -d '+')
 [[ "$ink_left" -ge 48 && "$ink_left" -le 54 ]] || fail "the rules start at $ink_left, not at 50"
 
 # A second start says that the game runs already, in a box of its own, and ends when the box
