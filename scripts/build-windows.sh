@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the game for Windows with MinGW-w64: build-windows/lanzette/ (OUT/lanzette/ when OUT
 # is given) holds lanzette.exe beside its data (stage file, pictures, sound folder), the
-# faces it draws its texts in with their licences and a read-me, and
+# faces it draws its texts in with their licences, the game's copyright and a read-me, and
 # build-windows/lanzette-windows.zip holds that folder, for a player to unpack and start.
 # Needs g++-mingw-w64-x86-64 (scripts/install-deps.sh test), fonts-ipafont-gothic and
 # fonts-urw-base35. Run from anywhere.
@@ -27,6 +27,7 @@ done
 cp /usr/share/doc/fonts-ipafont-gothic/copyright "$game.new/fonts/ipagp.LICENSE.txt"
 cp /usr/share/doc/fonts-urw-base35/copyright "$game.new/fonts/URWGothic-Book.LICENSE.txt"
 cp "$root/platform/windows/README.txt" "$game.new/"
+cp "$root/packaging/copyright" "$game.new/COPYRIGHT.txt"
 rm -rf "$game"
 mv "$game.new" "$game"
 
