@@ -100,6 +100,10 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l)
             return 0;
         }
         return DefWindowProcW(handle, message, w, l);
+    case WM_SYSCOMMAND:
+        // The game has no menu: Alt alone must not hold it in the system's menu loop.
+        if ((w & 0xFFF0) == SC_KEYMENU) return 0;
+        return DefWindowProcW(handle, message, w, l);
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT:
