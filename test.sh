@@ -35,7 +35,7 @@ mkdir -p "$tsan_reports"
 tsan_status=0
 (cd build-tsan &&
     export TSAN_OPTIONS="log_path=$tsan_reports/report halt_on_error=0 second_deadlock_stack=1" &&
-    ctest --output-on-failure -j"$jobs" -LE '^(desktop|install|packaging|web|layers)$' &&
+    ctest --output-on-failure -j"$jobs" -LE '^(desktop|install|packaging|web|layers|windows)$' &&
     ctest --output-on-failure -R '^desktop\.start_and_title$') || tsan_status=$?
 if compgen -G "$tsan_reports/report*" >/dev/null; then
     cat "$tsan_reports"/report*

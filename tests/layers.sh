@@ -2,13 +2,13 @@
 # What the layers' targets (cmake/layers.cmake) cannot see: a header that the compiler finds
 # on its own. The game's folders include nothing in angle brackets but the C++ standard
 # library, not even a POSIX header that MinGW-w64 has too (unistd.h, say), so that any
-# C++20 compiler builds them; the programs' folders (desktop/, web/) name no system library,
-# which only the front ends (the subfolders of platform/ and sound/, and posix/) do.
+# C++20 compiler builds them; the programs' folders (desktop/, web/, windows/) name no system
+# library, which only the front ends (the subfolders of platform/ and sound/, and posix/) do.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
 game_folders="state platform text ui sound stage play screens app"
-program_folders="desktop web"
+program_folders="desktop web windows"
 standard='algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat
 charconv chrono cinttypes climits clocale cmath codecvt compare complex concepts
 condition_variable coroutine csetjmp csignal cstdarg cstddef cstdint cstdio cstdlib cstring
@@ -19,7 +19,7 @@ random ranges ratio regex scoped_allocator semaphore set shared_mutex source_loc
 sstream stack stdexcept stop_token streambuf string string_view syncstream system_error
 thread tuple type_traits typeindex typeinfo unordered_map unordered_set utility valarray
 variant vector version'
-system_library='^(SDL[^>]*|fluidsynth[^>]*|fontconfig/[^>]*|ft2build\.h|freetype[^>]*|X11/[^>]*)$'
+system_library='^(SDL[^>]*|fluidsynth[^>]*|fontconfig/[^>]*|ft2build\.h|freetype[^>]*|X11/[^>]*|windows\.h|windowsx\.h|mmsystem\.h|shellapi\.h)$'
 
 faults=0
 check_folder() { # folder, what a header in angle brackets must be: standard or no_system

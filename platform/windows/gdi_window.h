@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/window.h"
+
+#include <windows.h>
+
+namespace platform {
+
+// The class of every game window, its messages read by window_procedure (event_source.cpp).
+inline constexpr const wchar_t* WINDOW_CLASS = L"LanzetteWindow";
+LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l);
+
+// The window shown in a system window, if any.
+Window* window_with_handle(HWND handle);
+
+// Draws a system window's drawing area anew, as WM_PAINT asks.
+void paint_window(HWND handle);
+
+} // namespace platform
