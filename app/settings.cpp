@@ -1,13 +1,19 @@
 #include "app/settings.h"
 
+#include "platform/regular_file.h"
 #include "platform/view_scale.h"
+#include "text/language.h"
 
 #include <charconv>
+#include <cstdio>
 #include <sstream>
 
 namespace lanzette {
 
 namespace {
+
+// A file of settings is a few lines; anything larger is not one.
+constexpr std::size_t SETTINGS_FILE_LIMIT = 64 * 1024;
 
 std::string trimmed(const std::string& s) {
     std::size_t from = s.find_first_not_of(" \t\r");
@@ -65,6 +71,24 @@ std::string settings_text(const Settings& s) {
     if (s.window_scale > 0) text += "window_scale=" + std::to_string(s.window_scale) + "\n";
     return text + "fullscreen=" + (s.fullscreen ? "true" : "false") + "\n" +
            "mute=" + (s.mute ? "true" : "false") + "\n";
+}
+
+Settings read_settings(const std::string& path) {
+    if (path.empty()) return Settings{};
+    const platform::FileBytes file = platform::read_regular_file(path, SETTINGS_FILE_LIMIT);
+    if (file.fault == platform::FileFault::missing) return Settings{};
+    if (file.fault != platform::FileFault::none) {
+        std::fprintf(
+            stderr, "lanzette: %s\n",
+            fill_in(_("設定ファイル %s を読めません。既定の設定を使います。"), {path}).c_str());
+        return Settings{};
+    }
+    const std::optional<Settings> settings = parse_settings(file.bytes);
+    if (!settings)
+        std::fprintf(
+            stderr, "lanzette: %s\n",
+            fill_in(_("設定ファイル %s が壊れています。既定の設定を使います。"), {path}).c_str());
+    return settings.value_or(Settings{});
 }
 
 } // namespace lanzette

@@ -19,4 +19,8 @@ std::optional<Settings> parse_settings(const std::string& text);
 // The text of a settings file that holds these settings.
 std::string settings_text(const Settings& settings);
 
+// The settings of the file at path. A missing file (or none named) gives the defaults; a
+// damaged or unreadable one gives them too, with one line on standard error.
+Settings read_settings(const std::string& path);
+
 } // namespace lanzette

@@ -1,7 +1,6 @@
 #include "desktop/settings_file.h"
 
 #include "platform/desktop/home_folder.h"
-#include "platform/regular_file.h"
 #include "text/language.h"
 
 #include <fcntl.h>
@@ -17,9 +16,6 @@
 namespace lanzette {
 
 namespace {
-
-// A file of settings is a few lines; anything larger is not one.
-constexpr std::size_t SETTINGS_FILE_LIMIT = 64 * 1024;
 
 // Makes the folders on the way to path that are missing. The error of the first that could
 // not be made, 0 when none failed: what keeps the file from being written is the first
@@ -86,23 +82,6 @@ std::string settings_path() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
     if (config && config[0] == '/') return std::string(config) + "/lanzette/settings.ini";
     return platform::home_folder() + "/.config/lanzette/settings.ini";
-}
-
-Settings read_settings(const std::string& path) {
-    const platform::FileBytes file = platform::read_regular_file(path, SETTINGS_FILE_LIMIT);
-    if (file.fault == platform::FileFault::missing) return Settings{};
-    if (file.fault != platform::FileFault::none) {
-        std::fprintf(
-            stderr, "lanzette: %s\n",
-            fill_in(_("設定ファイル %s を読めません。既定の設定を使います。"), {path}).c_str());
-        return Settings{};
-    }
-    const std::optional<Settings> settings = parse_settings(file.bytes);
-    if (!settings)
-        std::fprintf(
-            stderr, "lanzette: %s\n",
-            fill_in(_("設定ファイル %s が壊れています。既定の設定を使います。"), {path}).c_str());
-    return settings.value_or(Settings{});
 }
 
 bool write_settings(const std::string& path, const Settings& s) {

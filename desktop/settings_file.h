@@ -9,10 +9,6 @@ namespace lanzette {
 // $XDG_CONFIG_HOME/lanzette/settings.ini, or ~/.config/lanzette/settings.ini.
 std::string settings_path();
 
-// A missing file gives the defaults; a damaged or unreadable one gives them too, with one
-// line on standard error.
-Settings read_settings(const std::string& path);
-
 // Writes a temporary file beside the path and renames it over, so a crash never leaves
 // half a file; makes the folder if needed. A symbolic link stays: the file it names is
 // replaced, beside itself. On failure, one line on standard error.

@@ -9,10 +9,6 @@ namespace lanzette {
 // %APPDATA%\Lanzette\settings.ini; empty when Windows names no such folder.
 std::string settings_path();
 
-// A missing file (or none named) gives the defaults; a damaged or unreadable one gives them
-// too, with one line on standard error.
-Settings read_settings(const std::string& path);
-
 // Replaces the file whole; on failure, one line on standard error.
 bool write_settings(const std::string& path, const Settings& settings);
 
