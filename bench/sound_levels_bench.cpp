@@ -5,7 +5,7 @@
 #include "app/start_up.h"
 #include "platform/program.h"
 #include "screens/input_routing.h"
-#include "sound/desktop/audio_output.h"
+#include "sound/desktop/sound_output.h"
 #include "sound/sound_channel.h"
 #include "state/game_state.h"
 

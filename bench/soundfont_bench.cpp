@@ -16,7 +16,7 @@
 #include "platform/event_pump.h"
 #include "platform/program.h"
 #include "platform/view.h"
-#include "sound/desktop/audio_output.h"
+#include "sound/desktop/sound_output.h"
 #include "sound/desktop/soundfont.h"
 #include "state/game_state.h"
 #include "ui/game_window.h"

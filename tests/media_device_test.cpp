@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "sound/desktop/audio_output.h"
+#include "sound/desktop/media_device.h"
+#include "sound/desktop/sound_output.h"
 #include "sound/desktop/soundfont.h"
-#include "sound/desktop/synth_device.h"
 #include "sound/media_command.h"
 #include "sound/media_control.h"
 #include "sound/media_error.h"

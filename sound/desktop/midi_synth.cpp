@@ -2,7 +2,7 @@
 
 #include <SDL_mixer.h>
 
-#include "sound/desktop/audio_output.h"
+#include "sound/desktop/sound_output.h"
 
 namespace sound {
 

@@ -1,6 +1,6 @@
 #include "sound/desktop/wave_piece.h"
 
-#include "sound/desktop/audio_output.h"
+#include "sound/desktop/sound_output.h"
 
 namespace sound {
 

@@ -1,4 +1,4 @@
-// The browser's side of the web media device (web_media_device.cpp), passed to emcc with
+// The browser's side of the web media device (sound/web/media_device.cpp), passed to emcc with
 // --js-library. It fetches every piece up front, keeps it compressed, and decodes a piece only
 // while it is wanted, playing it through Web Audio.
 // Time is kept by the device on the page's clock (performance.now()): a voice is a piece with

@@ -1,6 +1,6 @@
 #include "sound/sound_output.h"
 
-#include "sound/windows/mci_device.h"
+#include "sound/windows/media_device.h"
 
 #include <windows.h>
 

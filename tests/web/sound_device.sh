@@ -29,7 +29,7 @@ mkdir -p "$work/site"
 "$src/tools/web_sound.sh" "$work/site/sound" "$build"
 # Debian's emscripten finds acorn there.
 NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$src" \
-    "$src/sound/web/web_media_device.cpp" "$src/sound/media_control.cpp" \
+    "$src/sound/web/media_device.cpp" "$src/sound/media_control.cpp" \
     "$src/sound/media_command.cpp" "$src/sound/mute.cpp" \
     "$src/tests/web/sound_device_test_main.cpp" \
     --js-library "$src/sound/web/web_sound.js" -sEXPORTED_RUNTIME_METHODS=ccall \

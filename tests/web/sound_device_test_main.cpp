@@ -6,7 +6,7 @@
 
 #include "sound/media_control.h"
 #include "sound/mute.h"
-#include "sound/web/web_media_device.h"
+#include "sound/web/media_device.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "platform/game_controllers.h"
 #include "platform/program.h"
+#include "platform/game_controllers.h"
 #include "platform/screen.h"
 
 #include "platform/web/page.h"

@@ -13,9 +13,9 @@
 
 namespace sound {
 
-// The desktop's media device, on the sound output of audio_output.h: MIDI files (.mid, .midi) play
-// on the synthesizer, wave files (.wav) on a mixer channel. Without an open sound output
-// every open fails with MEDIA_NO_AUDIO, and the wave player is silent.
+// The desktop's media device, on the sound output of sound/desktop/sound_output.h: MIDI files
+// (.mid, .midi) play on the synthesizer, wave files (.wav) on a mixer channel. Without an open
+// sound output every open fails with MEDIA_NO_AUDIO, and the wave player is silent.
 class SynthDevice : public MediaDevice {
   public:
     OpenedPiece open(const std::string& path) override;

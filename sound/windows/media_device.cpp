@@ -1,4 +1,4 @@
-#include "sound/windows/mci_device.h"
+#include "sound/windows/media_device.h"
 
 #include "platform/windows/wide_text.h"
 #include "sound/media_error.h"

@@ -1,4 +1,4 @@
-#include "sound/desktop/audio_output.h"
+#include "sound/desktop/sound_output.h"
 
 #include "sound/mute.h"
 

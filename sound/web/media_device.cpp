@@ -1,4 +1,4 @@
-#include "sound/web/web_media_device.h"
+#include "sound/web/media_device.h"
 
 #include <emscripten.h>
 

@@ -1,6 +1,6 @@
-#include "sound/media_device.h"
 #include "sound/sound_output.h"
-#include "sound/web/web_media_device.h"
+#include "sound/media_device.h"
+#include "sound/web/media_device.h"
 
 namespace sound {
 

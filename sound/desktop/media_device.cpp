@@ -1,4 +1,4 @@
-#include "sound/desktop/synth_device.h"
+#include "sound/desktop/media_device.h"
 
 #include "text/language.h"
 
@@ -14,8 +14,8 @@
 #include <optional>
 #include <vector>
 
-#include "sound/desktop/audio_output.h"
 #include "sound/desktop/midi_piece.h"
+#include "sound/desktop/sound_output.h"
 #include "sound/desktop/soundfont.h"
 #include "sound/midi_presets.h"
 #include "sound/midi_timing.h"
