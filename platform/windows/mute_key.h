@@ -2,8 +2,8 @@
 
 namespace platform {
 
-// Who hears M, the key that mutes and unmutes all sound. Apart from key_input.h, which brings
-// in the system's headers and their macros.
+// Who hears M, the key that switches the mute. Apart from key_input.h, which brings in the
+// system's headers and their macros.
 void on_mute_key(void (*handler)());
 
 } // namespace platform
