@@ -7,8 +7,10 @@
 #include "platform/screen.h"
 #include "platform/view.h"
 #include "platform/view_scale.h"
+#include "platform/windows/mute_key.h"
 #include "platform/windows/process_start.h"
 #include "screens/screen_flow.h"
+#include "sound/mute.h"
 #include "text/language.h"
 #include "ui/game_window.h"
 #include "windows/settings_file.h"
@@ -39,17 +41,18 @@ int answer(const lanzette::Options& options) {
 }
 
 lanzette::SettingsToSave to_save{lanzette::Settings{}};
-// The view as the player last saw it, to tell what the player changed.
+// The view and the mute as the player last saw them, to tell what the player changed.
 lanzette::Settings shown;
 
 lanzette::Settings showing_now() {
     lanzette::Settings s = shown;
     s.window_scale = platform::current_view().scale;
     s.fullscreen = platform::current_view().fullscreen;
+    s.mute = sound::muted();
     return s;
 }
 
-// Only a key of the player's changes the view once the game runs.
+// Only a key of the player's changes the view or the mute once the game runs.
 void remember_player_change() {
     const lanzette::Settings now = showing_now();
     to_save.player_changed(shown, now);
@@ -71,12 +74,25 @@ void apply(const lanzette::Options& options) {
                                 largest);
     view.fullscreen = starting.fullscreen;
     platform::set_view(view);
+    sound::set_muted(starting.mute);
     if (options.stage) lanzette::set_first_stage(static_cast<int16_t>(options.stage));
     to_save = lanzette::SettingsToSave(remembered);
     shown = remembered;
     shown = showing_now();
     platform::on_view_change([](const platform::View&) { remember_player_change(); });
+    platform::on_mute_key([] {
+        sound::set_muted(!sound::muted());
+        remember_player_change();
+    });
 }
+
+// The zip has no stage checker: the player on Windows mends the file or starts with another.
+const lanzette::StageFileAdvice STAGE_FILE_ADVICE = {
+    lanzette::N_("ステージファイルを直すか、ほかのステージファイルでゲームを始めてください:\n"
+                 "ステージファイルを lanzette.exe の上にドロップするか、\n"
+                 "「lanzette.exe ファイル名」で起動します。"),
+    nullptr,
+};
 
 } // namespace
 
@@ -87,6 +103,6 @@ int main() {
         lanzette::parse_command_line(platform::command_line_arguments());
     if (options.action != lanzette::Options::Action::play) return answer(options);
     apply(options);
-    lanzette::Main(lanzette::CHECKER_ADVICE, options.stage_file);
+    lanzette::Main(STAGE_FILE_ADVICE, options.stage_file);
     platform::run_event_loop();
 }

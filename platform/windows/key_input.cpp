@@ -5,6 +5,7 @@
 #include "platform/view_scale.h"
 #include "platform/window.h"
 #include "platform/windows/gdi_window.h"
+#include "platform/windows/mute_key.h"
 
 #include <algorithm>
 
@@ -14,6 +15,8 @@ namespace {
 
 // Press sources beyond the mouse's buttons: one per key, as on the desktop.
 constexpr int KEY_SOURCE = 0x100;
+
+void (*mute_key)() = nullptr;
 
 bool held(int key) {
     return (GetKeyState(key) & 0x8000) != 0;
@@ -67,7 +70,15 @@ std::function<void()> key_action(HWND handle, UINT message, WPARAM key, LPARAM l
     if (ctrl && (key == VK_OEM_PLUS || key == VK_ADD)) return [handle] { change_scale(handle, 1); };
     if (ctrl && (key == VK_OEM_MINUS || key == VK_SUBTRACT))
         return [handle] { change_scale(handle, -1); };
+    if (key == 'M' && !ctrl && !alt)
+        return [] {
+            if (mute_key) mute_key();
+        };
     return {};
+}
+
+void on_mute_key(void (*handler)()) {
+    mute_key = handler;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/windows/wide_text.h"
 #include "sound/media_error.h"
+#include "sound/mute.h"
 
 #include <windows.h>
 
@@ -55,6 +56,16 @@ class MciPiece : public MediaPiece {
     std::wstring alias_;
 };
 
+// A wave that the game waits for takes as long when muted, as the wave device tells its length.
+void wait_as_long_as(const std::string& path) {
+    if (send(L"open " + quoted(path) + L" type waveaudio alias lanzette_wave") != 0) return;
+    std::wstring length;
+    if (send(L"set lanzette_wave time format milliseconds") == 0 &&
+        send(L"status lanzette_wave length", &length) == 0)
+        Sleep(static_cast<DWORD>(std::wcstoul(length.c_str(), nullptr, 10)));
+    send(L"close lanzette_wave");
+}
+
 } // namespace
 
 OpenedPiece MciDevice::open(const std::string& path) {
@@ -68,6 +79,10 @@ OpenedPiece MciDevice::open(const std::string& path) {
 
 void MciDevice::play_wave(const std::string& path, unsigned flags) {
     if (!system_has_sound()) return;
+    if (muted()) {
+        if (!(flags & SND_ASYNC)) wait_as_long_as(path);
+        return;
+    }
     DWORD how = SND_FILENAME | SND_NODEFAULT;
     how |= (flags & SND_ASYNC) ? SND_ASYNC : SND_SYNC;
     PlaySoundW(platform::wide(path).c_str(), nullptr, how);

@@ -3,9 +3,9 @@
 # its own with a new Wine prefix: the title picture is title.bmp pixel for pixel where it
 # stands, the title's lines are drawn in their colours, a second start says that the game runs
 # already, a press starts stage 1 with its board, holding moves the arrow into a crash and a
-# restart, F11 fills the screen and is remembered in the settings file, the close request ends
-# the program, and a stage file without starts is refused in a message box. Skipped without
-# Wine, MinGW-w64 or Xvfb.
+# restart, F11 fills the screen and M mutes, each remembered in the settings file, the close
+# request ends the program, and a stage file without starts is refused in a message box with
+# the Windows player's advice. Skipped without Wine, MinGW-w64 or Xvfb.
 #   tests/windows/title.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
@@ -201,6 +201,17 @@ settings=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Lanzette/se
 [[ -n "$settings" ]] || fail "no settings file in the roaming application data"
 tr -d '\r' <"$settings" | grep -qx 'fullscreen=true' || fail "the settings file does not hold full screen: $(cat "$settings")"
 
+# M mutes and a second M unmutes, each remembered in the settings file at once.
+for muted in true false; do
+    xdotool key m
+    remembered=""
+    for _ in $(seq 50); do
+        tr -d '\r' <"$settings" | grep -qx "mute=$muted" && remembered=yes && break
+        sleep 0.1
+    done
+    [[ -n "$remembered" ]] || fail "M did not leave mute=$muted in the settings file: $(cat "$settings")"
+done
+
 # The close request (Alt+F4, which Wine makes the system's close) ends the program.
 xdotool windowfocus "$game"
 sleep 0.3
@@ -236,4 +247,12 @@ GAME_PID=""
 [[ $status -eq 1 ]] || fail "the refused game ended with status $status, not 1"
 tr -d '\r' <"$run/refused.log" | grep -q "ステージ 1、2、3、4、5、6 にスタートの「Ｓ」がありません。" ||
     fail "no word of the stages without starts on standard error"
+# The advice is the Windows player's, who has no stage checker: mend the file or start with
+# another.
+tr -d '\r' <"$run/refused.log" | grep -qx "ステージファイルを直すか、ほかのステージファイルでゲームを始めてください:" ||
+    fail "no advice to mend the file or start with another on standard error"
+tr -d '\r' <"$run/refused.log" | grep -qF "「lanzette.exe ファイル名」で起動します。" ||
+    fail "the advice does not say how to start with another stage file"
+grep -q "lanzette-stagecheck\|lanzette-tools" "$run/refused.log" &&
+    fail "the advice names the desktop's stage checker"
 echo "windows title: ok"
