@@ -25,4 +25,7 @@ void show_message_box(const std::string& caption, const std::string& text);
 // Work to do just before the program ends (closing the audio device, say).
 void at_program_end(void (*cleanup)());
 
+// Runs that work, the last registered first; each front end's end_program calls it.
+void run_program_end_cleanups();
+
 } // namespace platform

@@ -12,16 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
-#include <vector>
 
 namespace platform {
 
 namespace {
-
-std::vector<void (*)()>& cleanups() {
-    static std::vector<void (*)()> all;
-    return all;
-}
 
 bool environment_locale_is_utf8() {
     const char* current = std::setlocale(LC_CTYPE, nullptr);
@@ -81,16 +75,11 @@ void show_message_box(const std::string& caption, const std::string& text) {
     });
 }
 
-void at_program_end(void (*cleanup)()) {
-    cleanups().push_back(cleanup);
-}
-
 void end_program(int status) {
     // Threads first, then what they use: the presenting threads, then the cleanups (the
     // audio device and with it the sound thread), then SDL.
     stop_presenting();
-    for (auto it = cleanups().rbegin(); it != cleanups().rend(); ++it)
-        (*it)();
+    run_program_end_cleanups();
     SDL_Quit();
     std::fflush(nullptr);
     // Global controls and fonts outlive SDL; skip their destructors.

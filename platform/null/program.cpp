@@ -4,18 +4,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 namespace platform {
-
-namespace {
-
-std::vector<void (*)()>& cleanups() {
-    static std::vector<void (*)()> list;
-    return list;
-}
-
-} // namespace
 
 std::string program_folder() {
     // Linux names the running program here; the tools that link this front end run there.
@@ -36,13 +26,8 @@ void show_message_box(const std::string& caption, const std::string& text) {
     std::fflush(stderr);
 }
 
-void at_program_end(void (*cleanup)()) {
-    cleanups().push_back(cleanup);
-}
-
 void end_program(int status) {
-    for (auto it = cleanups().rbegin(); it != cleanups().rend(); ++it)
-        (*it)();
+    run_program_end_cleanups();
     std::fflush(nullptr);
     // Global controls outlive the program's end, as on every front end.
     std::_Exit(status);

@@ -5,13 +5,10 @@
 #include "platform/web/page.h"
 
 #include <cstdio>
-#include <vector>
 
 namespace platform {
 
 namespace {
-
-std::vector<void (*)()> cleanups;
 
 // The page shows the game's picture at any size; as a screen it is as large as the largest
 // window scale needs.
@@ -36,17 +33,12 @@ void show_message_box(const std::string& caption, const std::string& text) {
 }
 
 void end_program(int status) {
-    for (auto it = cleanups.rbegin(); it != cleanups.rend(); ++it)
-        (*it)();
+    run_program_end_cleanups();
     std::fflush(stdout);
     std::fflush(stderr);
     page_end_program(status);
     // page_end_program never comes back: the page offers to start again.
     __builtin_unreachable();
-}
-
-void at_program_end(void (*cleanup)()) {
-    cleanups.push_back(cleanup);
 }
 
 int screen_width() {

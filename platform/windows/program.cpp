@@ -8,18 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace platform {
-
-namespace {
-
-std::vector<void (*)()>& cleanups() {
-    static std::vector<void (*)()> all;
-    return all;
-}
-
-} // namespace
 
 std::string program_folder() {
     std::wstring path(MAX_PATH, L'\0');
@@ -64,13 +54,8 @@ void show_message_box(const std::string& caption, const std::string& text) {
                 MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
-void at_program_end(void (*cleanup)()) {
-    cleanups().push_back(cleanup);
-}
-
 void end_program(int status) {
-    for (auto it = cleanups().rbegin(); it != cleanups().rend(); ++it)
-        (*it)();
+    run_program_end_cleanups();
     std::fflush(nullptr);
     // Global controls and fonts need no destructors at the end.
     std::_Exit(status);
