@@ -1,6 +1,7 @@
 // Window platform figures in a real window: the calibration's 100001 pumps alone, also
-// counted in busy units (what a pump in the page must spend for the calibration to count as
-// here), a busy unit in the slides' calls and in the crash's, and one full repaint of the
+// counted in busy units (a pump lasts its PUMP_UNITS where its own work takes less), a busy
+// unit in the slides' calls and in the crash's (each keeps its time where the game's loop
+// around its calls costs less than the units stand for), and one full repaint of the
 // laid-out game window against one bare present of a 640 x 512 window surface; then a full
 // refresh at scales 1, 2 and 4 against a bare present of a window of the same size, and a
 // whole picture's present scaled by our copy against the same through SDL's renderer, in wall

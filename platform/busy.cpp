@@ -4,11 +4,16 @@
 #include "platform/clock.h"
 #include "platform/native_window.h"
 
+#include <limits>
+
 namespace platform {
 
 namespace {
 
 double simulated_unit_ms = 0;
+
+double owed_ms = 0;
+double paused_until = -std::numeric_limits<double>::infinity();
 
 } // namespace
 
@@ -28,7 +33,17 @@ void spend(int units) {
         since_check = 0;
         hand_over_due_changes();
     }
-    wait_out(units);
+    owed_ms += units * BUSY_UNIT_MS;
+    if (owed_ms < BUSY_PIECE_MS) return;
+    const double now = now_ms();
+    if (now - paused_until > SAME_PAUSE_MS) paused_until = now;
+    paused_until += owed_ms;
+    owed_ms = 0;
+    wait_until(paused_until);
+}
+
+void end_busy_pause() {
+    paused_until = -std::numeric_limits<double>::infinity();
 }
 
 } // namespace platform

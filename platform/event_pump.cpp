@@ -1,5 +1,6 @@
 #include "platform/event_pump.h"
 
+#include "platform/busy.h"
 #include "platform/clock.h"
 #include "platform/event_source.h"
 #include "platform/native_window.h"
@@ -39,6 +40,7 @@ bool pump_once() {
 
 void pump_events() {
     pump_once();
+    spend(PUMP_UNITS);
 }
 
 void pump_pending_events() {
@@ -48,6 +50,7 @@ void pump_pending_events() {
 
 void pump_events_waiting() {
     if (!pump_once() && !simulated_time()) {
+        end_busy_pause();
         wait_for_event(next_timer_due());
         pump_once();
     }
@@ -56,7 +59,9 @@ void pump_events_waiting() {
 void run_event_loop() {
     for (;;) {
         pump_events();
-        if (!simulated_time()) wait_for_event(next_timer_due());
+        if (simulated_time()) continue;
+        end_busy_pause();
+        wait_for_event(next_timer_due());
     }
 }
 

@@ -1,11 +1,11 @@
 #include "platform/busy_wait.h"
+#include "platform/clock.h"
 #include "platform/desktop/ending_signals.h"
 #include "platform/window.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
@@ -91,7 +91,7 @@ TEST_F(EndingSignals, OneThatComesDuringALongBusyPauseEndsTheProgramThereAsAClos
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 std::raise(SIGTERM);
             }).detach();
-            platform::wait_out(INT_MAX);
+            platform::wait_until(platform::now_ms() + 60000);
             std::_Exit(3);
         },
         ::testing::ExitedWithCode(7), "");

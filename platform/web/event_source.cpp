@@ -1,6 +1,5 @@
 #include "platform/event_source.h"
 
-#include "platform/busy.h"
 #include "platform/button_press.h"
 #include "platform/clock.h"
 #include "platform/event.h"
@@ -17,12 +16,6 @@
 namespace platform {
 
 namespace {
-
-// What one of the desktop's event pumps stands for, in busy units: the page's own pump costs
-// far less, and spending this keeps the wait window's count of pumps, and so the arrow's
-// pace, as on the desktop, whose count went from 8 to 14 between runs on one machine
-// (bench/web/game_feel_web.py compares the two).
-constexpr int DESKTOP_PUMP_UNITS = 15000;
 
 // Sources of presses that are not the mouse's buttons, apart from them.
 constexpr int PAGE_SOURCE = 0x100;
@@ -87,7 +80,6 @@ bool handle_queued_events() {
         dispatch(e);
         any = true;
     }
-    spend(DESKTOP_PUMP_UNITS);
     return any;
 }
 

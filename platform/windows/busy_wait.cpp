@@ -1,14 +1,16 @@
 #include "platform/busy_wait.h"
 
+#include "platform/clock.h"
+
 namespace platform {
 
-// Each unit is a turn of a loop on a volatile counter, as on the desktop, so the optimiser
-// can never drop a busy pause as dead work; at the start of a cache line the loop never
-// straddles two.
-[[gnu::noinline, gnu::aligned(64)]] void wait_out(int units) {
-    static volatile unsigned sink = 0;
-    for (int i = 0; i < units; ++i)
-        sink = sink + 1;
+// Short pieces keep a pause's time even; a pause is busy work, spun rather than slept.
+const double BUSY_PIECE_MS = 0.1;
+const double SAME_PAUSE_MS = 2;
+
+void wait_until(double end_ms) {
+    while (now_ms() < end_ms) {
+    }
 }
 
 } // namespace platform
