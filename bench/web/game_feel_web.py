@@ -316,7 +316,9 @@ def real_site(engine, address):
 
 def processor_share(browser, seconds):
     """The processor time that the browser's processes take over the next seconds, as a
-    share of one core."""
+    share of one core: all of it, and the part of Mesa's software rasteriser (threads
+    llvmpipe-N), which draws the engine's composited page where there is no GPU, as under
+    Xvfb here, and which a player's GPU takes over."""
     def taken():
         children = {}
         for entry in os.scandir("/proc"):
@@ -325,18 +327,26 @@ def processor_share(browser, seconds):
                     fields = (pathlib.Path(entry.path) / "stat").read_text().rsplit(")", 1)[1]
                 except OSError:
                     continue
-                words = fields.split()
-                children.setdefault(int(words[1]), []).append(
-                    (int(entry.name), int(words[11]) + int(words[12])))
-        ticks, below = 0, [browser.pid()]
+                children.setdefault(int(fields.split()[1]), []).append(int(entry.name))
+        ticks, rasteriser, below = 0, 0, [browser.pid()]
         while below:
-            for pid, used in children.get(below.pop(), []):
-                ticks += used
+            for pid in children.get(below.pop(), []):
                 below.append(pid)
-        return ticks / os.sysconf("SC_CLK_TCK")
+                for thread in os.scandir("/proc/%d/task" % pid):
+                    try:
+                        stat = (pathlib.Path(thread.path) / "stat").read_text()
+                    except OSError:
+                        continue
+                    words = stat.rsplit(")", 1)[1].split()
+                    used = int(words[11]) + int(words[12])
+                    ticks += used
+                    if stat[stat.index("(") + 1:].startswith("llvmpipe-"):
+                        rasteriser += used
+        return ticks / os.sysconf("SC_CLK_TCK"), rasteriser / os.sysconf("SC_CLK_TCK")
     before, started = taken(), time.monotonic()
     time.sleep(seconds)
-    return (taken() - before) / (time.monotonic() - started)
+    after, spent = taken(), time.monotonic() - started
+    return (after[0] - before[0]) / spent, (after[1] - before[1]) / spent
 
 
 def site_bytes(site):
@@ -440,8 +450,10 @@ def main():
               % tuple(in_ms(note[name]) for name in
                       ("prepared_ms", "calibrating_ms", "asked_ms", "decoded_ms")))
     print("  wait_ticks of the game's own start: %.0f" % game["wait_ticks"])
-    print("  the browser's processor time, in shares of a core: on the title %.0f %%, with a "
-          "button held on a stage %.0f %%" % (100 * game["cpu_title"], 100 * game["cpu_held"]))
+    print("  the browser's processor time, in shares of a core (in brackets, of it Mesa's "
+          "software rasteriser, where a GPU would draw): on the title %.0f %% (%.0f %%), with "
+          "a button held on a stage %.0f %% (%.0f %%)"
+          % tuple(100 * share for key in ("cpu_title", "cpu_held") for share in game[key]))
     heap = game["memory_stage"]["heap"]
     print("  WebAssembly memory after the first notes and %s: %.1f MiB (limit 64 MiB): %s"
           % ("a stage played", heap / 2**20, verdict(heap < HEAP_LIMIT)))
