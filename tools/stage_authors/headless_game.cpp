@@ -6,6 +6,8 @@
 #include "stage/stage_file.h"
 #include "state/game_state.h"
 
+#include "install_layout.h"
+
 namespace autoplay {
 
 namespace {
@@ -22,7 +24,7 @@ bool start_headless_game(const std::string& stage_path) {
     // The null front end opens no sound device, so every wait for a sound is over at once.
     platform::set_simulated_time(true);
     lanzette::start_game(
-        {.folder = lanzette::data_folder(),
+        {.folder = lanzette::data_folder(install_layout::DATA_FROM_PROGRAM),
          .prepare = [] { lanzette::wait_ticks = CALIBRATION; },
          .stages =
              [&] { lanzette::read_stages(file.bytes, lanzette::stage_map, lanzette::start_pos); }});
