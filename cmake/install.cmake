@@ -68,7 +68,7 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/install_layout.h.in
 add_library(lanzette_install_layout INTERFACE)
 target_include_directories(lanzette_install_layout INTERFACE ${PROJECT_BINARY_DIR}/install_layout)
 target_link_libraries(lanzette_desktop_program PRIVATE lanzette_install_layout)
-target_link_libraries(lanzette-autoplay PRIVATE lanzette_install_layout)
+target_link_libraries(lanzette_autoplay_program PRIVATE lanzette_install_layout)
 
 install(FILES ${LANZETTE_DESKTOP_FILE}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)

@@ -147,7 +147,7 @@ class SoundAssets : public ::testing::Test {
         const std::string build = LANZETTE_BUILD_DIR;
         const std::string source = LANZETTE_SOURCE_DIR;
         compose_status_ = std::system(("\"" + build + "/lanzette-compose\" \"" + source +
-                                       "/tools/generators/sound/scores\" \"" + output_.string() +
+                                       "/tools/generators/music/scores\" \"" + output_.string() +
                                        "\" > /dev/null")
                                           .c_str());
         synth_status_ = std::system(

@@ -1,13 +1,8 @@
 # Renders the music for the browser build, which has no synthesizer (tools/web_build/web_sound.sh).
-add_executable(lanzette-web-sound
-  ${CMAKE_CURRENT_LIST_DIR}/web_sound_main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/music_render.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/release_tail.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/pcm_wave.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/piece_manifest.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/piece_encoding.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/mp4_trim.cpp
-  ${PROJECT_SOURCE_DIR}/sound/midi_timing.cpp
-  ${PROJECT_SOURCE_DIR}/sound/midi_events.cpp)
-target_include_directories(lanzette-web-sound PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(lanzette-web-sound PRIVATE PkgConfig::FLUIDSYNTH)
+# Its folder is a target like the layers: it includes its own headers and the sound layer's,
+# whose MIDI reading it compiles in.
+lanzette_layer(lanzette_web_sound_program FOLDERS tools/web_build USES lanzette_sound)
+target_link_libraries(lanzette_web_sound_program PRIVATE PkgConfig::FLUIDSYNTH)
+add_executable(lanzette-web-sound $<TARGET_OBJECTS:lanzette_web_sound_program>
+  ${PROJECT_SOURCE_DIR}/sound/midi_timing.cpp ${PROJECT_SOURCE_DIR}/sound/midi_events.cpp)
+target_link_libraries(lanzette-web-sound PRIVATE lanzette_sound_headers PkgConfig::FLUIDSYNTH)

@@ -1,14 +1,9 @@
 # The picture generator: it draws every picture pixel by pixel, the title's lettering with
-# SDL_ttf and a font found by fontconfig.
-add_executable(lanzette-make-pictures
-  ${CMAKE_CURRENT_LIST_DIR}/make_pictures_main.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/picture.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/png_writer.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/tiles.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/icon.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/knight.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/lettering.cpp)
-target_include_directories(lanzette-make-pictures PRIVATE ${PROJECT_SOURCE_DIR})
+# SDL_ttf and a font found by fontconfig. Its folder is a target like the layers: it includes
+# only its own headers.
+lanzette_layer(lanzette_make_pictures_program FOLDERS tools/generators/pictures)
+target_link_libraries(lanzette_make_pictures_program PRIVATE PkgConfig::SDL2 PkgConfig::FONTCONFIG)
+add_executable(lanzette-make-pictures $<TARGET_OBJECTS:lanzette_make_pictures_program>)
 target_link_libraries(lanzette-make-pictures PRIVATE PkgConfig::SDL2 PkgConfig::FONTCONFIG)
 
 # Rewrites the committed pictures and the desktop's icons.

@@ -1,7 +1,7 @@
-#include "tools/generators/sound/wave_effects.h"
+#include "tools/generators/waves/wave_effects.h"
 
-#include "tools/generators/sound/wave_dsp.h"
-#include "tools/generators/sound/wave_writer.h"
+#include "tools/generators/waves/wave_dsp.h"
+#include "tools/generators/waves/wave_writer.h"
 
 #include <cmath>
 #include <numbers>

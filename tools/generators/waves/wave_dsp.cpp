@@ -1,6 +1,6 @@
-#include "tools/generators/sound/wave_dsp.h"
+#include "tools/generators/waves/wave_dsp.h"
 
-#include "tools/generators/sound/wave_writer.h"
+#include "tools/generators/waves/wave_writer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/generators/sound/score.h"
+#include "tools/generators/music/score.h"
 
 #include <algorithm>
 

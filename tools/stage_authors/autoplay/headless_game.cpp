@@ -1,4 +1,4 @@
-#include "tools/stage_authors/headless_game.h"
+#include "tools/stage_authors/autoplay/headless_game.h"
 
 #include "app/data_folder.h"
 #include "app/start_up.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/generators/sound/score.h"
+#include "tools/generators/music/score.h"
 
 #include <stdexcept>
 #include <string>
@@ -14,7 +14,7 @@ class ScoreError : public std::runtime_error {
         : std::runtime_error("line " + std::to_string(line) + ": " + message) {}
 };
 
-// Reads the score notation described in tools/generators/sound/scores/README.md; throws ScoreError.
+// Reads the score notation described in tools/generators/music/scores/README.md; throws ScoreError.
 Score parse_score(std::string_view source);
 
 } // namespace compose

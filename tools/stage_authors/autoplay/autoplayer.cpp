@@ -1,8 +1,8 @@
-#include "tools/stage_authors/autoplayer.h"
+#include "tools/stage_authors/autoplay/autoplayer.h"
 
 #include "state/game_state.h"
-#include "tools/stage_authors/game_senses.h"
-#include "tools/stage_authors/route_planner.h"
+#include "tools/stage_authors/autoplay/game_senses.h"
+#include "tools/stage_authors/autoplay/route_planner.h"
 
 namespace autoplay {
 

@@ -1,4 +1,4 @@
-#include "tools/stage_authors/route_planner.h"
+#include "tools/stage_authors/autoplay/route_planner.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tools/generators/sound/score_lexer.h"
+#include "tools/generators/music/score_lexer.h"
 
 namespace compose {
 

@@ -1,6 +1,6 @@
-#include "tools/generators/sound/score_notation.h"
+#include "tools/generators/music/score_notation.h"
 
-#include "tools/generators/sound/score.h"
+#include "tools/generators/music/score.h"
 
 #include <array>
 #include <charconv>

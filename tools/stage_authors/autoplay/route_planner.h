@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/stage_authors/arrow_rules.h"
+#include "tools/stage_authors/autoplay/arrow_rules.h"
 
 namespace autoplay {
 

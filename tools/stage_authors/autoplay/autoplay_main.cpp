@@ -4,8 +4,8 @@
 
 #include "platform/program.h"
 #include "state/game_state.h"
-#include "tools/stage_authors/autoplayer.h"
-#include "tools/stage_authors/headless_game.h"
+#include "tools/stage_authors/autoplay/autoplayer.h"
+#include "tools/stage_authors/autoplay/headless_game.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/stage_authors/arrow_rules.h"
+#include "tools/stage_authors/autoplay/arrow_rules.h"
 
 namespace autoplay {
 

@@ -1,7 +1,7 @@
-#include "tools/generators/sound/score_parser.h"
+#include "tools/generators/music/score_parser.h"
 
-#include "tools/generators/sound/score_lexer.h"
-#include "tools/generators/sound/score_notation.h"
+#include "tools/generators/music/score_lexer.h"
+#include "tools/generators/music/score_notation.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "tools/generators/sound/wave_writer.h"
+#include "tools/generators/waves/wave_writer.h"
 
 #include <algorithm>
 #include <cmath>

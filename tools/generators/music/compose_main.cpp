@@ -1,6 +1,6 @@
 // Turns every score (*.score) in a folder into a Standard MIDI File in another folder.
-#include "tools/generators/sound/midi_writer.h"
-#include "tools/generators/sound/score_parser.h"
+#include "tools/generators/music/midi_writer.h"
+#include "tools/generators/music/score_parser.h"
 
 #include <algorithm>
 #include <cstdio>

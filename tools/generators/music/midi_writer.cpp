@@ -1,4 +1,4 @@
-#include "tools/generators/sound/midi_writer.h"
+#include "tools/generators/music/midi_writer.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,4 +1,4 @@
-#include "tools/stage_authors/game_senses.h"
+#include "tools/stage_authors/autoplay/game_senses.h"
 
 #include "platform/event_pump.h"
 #include "platform/null/event_queue.h"

@@ -1,6 +1,6 @@
 // Writes the two wave effects, WAVE24.wav (crash) and WAVE21.wav (slide), into a folder.
-#include "tools/generators/sound/wave_effects.h"
-#include "tools/generators/sound/wave_writer.h"
+#include "tools/generators/waves/wave_effects.h"
+#include "tools/generators/waves/wave_writer.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "tools/stage_authors/arrow_rules.h"
+#include "tools/stage_authors/autoplay/arrow_rules.h"
 
 namespace autoplay {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tools/generators/sound/score.h"
+#include "tools/generators/music/score.h"
 
 #include <cstdint>
 #include <vector>
