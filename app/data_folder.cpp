@@ -6,16 +6,12 @@
 
 namespace lanzette {
 
-std::string data_folder() {
-#ifdef LANZETTE_DATA_FROM_PROGRAM
-    // Installed as the system lays out games, the data lies apart from the program, at a
-    // fixed way from it, so any install prefix works.
-    return std::filesystem::path(platform::program_folder() + LANZETTE_DATA_FROM_PROGRAM)
+std::string data_folder(const std::string& from_program) {
+    if (from_program.empty()) return platform::program_folder();
+    // A fixed way from the program, so any install prefix works.
+    return std::filesystem::path(platform::program_folder() + from_program)
         .lexically_normal()
         .string();
-#else
-    return platform::program_folder();
-#endif
 }
 
 } // namespace lanzette

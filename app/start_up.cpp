@@ -52,8 +52,9 @@ void start_game(const GameStart& start) {
     if (start.title) show_title();
 }
 
-void Main(const StageFileAdvice& advice, const std::string& stage_file) {
-    start_game({.folder = data_folder(),
+void Main(const StageFileAdvice& advice, const std::string& stage_file,
+          const std::string& data_from_program) {
+    start_game({.folder = data_folder(data_from_program),
                 .prepare =
                     [] {
                         if (platform::another_instance_running()) {

@@ -27,8 +27,10 @@ void start_game(const GameStart& start);
 
 // The program's start: single instance, speed measurement, sound device, then start_game
 // with lumodat.dat or the stage file named on the command line. A refused stage file is told
-// with the front end's advice.
-void Main(const StageFileAdvice& advice, const std::string& stage_file = {});
+// with the front end's advice. data_from_program is the way from the program's folder to its
+// data (data_folder), empty where the data lies beside it.
+void Main(const StageFileAdvice& advice, const std::string& stage_file = {},
+          const std::string& data_from_program = {});
 
 // Writes the sound names into the game state.
 void fill_sound_names();

@@ -12,8 +12,7 @@ if(LANZETTE_DEBIAN)
   set(LANZETTE_GAMES_DIR games)
   set(LANZETTE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/games/lanzette)
   file(RELATIVE_PATH data_from_program /${LANZETTE_GAMES_DIR} /${LANZETTE_DATA_DIR})
-  set_source_files_properties(${PROJECT_SOURCE_DIR}/app/data_folder.cpp PROPERTIES
-    COMPILE_DEFINITIONS "LANZETTE_DATA_FROM_PROGRAM=\"${data_from_program}/\"")
+  string(APPEND data_from_program /)
 
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${LANZETTE_DATA_DIR} COMPONENT game)
   install(TARGETS lanzette RUNTIME DESTINATION ${LANZETTE_GAMES_DIR} COMPONENT game)
@@ -33,6 +32,7 @@ if(LANZETTE_DEBIAN)
   endforeach()
 else()
   set(LANZETTE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/lanzette)
+  set(data_from_program "")
   set(LANZETTE_GAMES_DIR ${LANZETTE_INSTALL_DIR})
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION ${LANZETTE_INSTALL_DIR}
     COMPONENT game)
@@ -59,9 +59,16 @@ endif()
 # The catalogues go where every program's do; the game finds them from its own folder.
 install(DIRECTORY ${PROJECT_BINARY_DIR}/locale/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR}
   COMPONENT game)
-file(RELATIVE_PATH catalogues_from_game /${LANZETTE_GAMES_DIR} /${CMAKE_INSTALL_LOCALEDIR})
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/text/language.cpp APPEND PROPERTY
-  COMPILE_DEFINITIONS LANZETTE_CATALOGUES_FROM_GAME="${catalogues_from_game}")
+file(RELATIVE_PATH catalogues_from_program /${LANZETTE_GAMES_DIR} /${CMAKE_INSTALL_LOCALEDIR})
+
+# The installed programs' mains tell the game these ways; the game's own sources compile the
+# same for every layout.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/install_layout.h.in
+  ${PROJECT_BINARY_DIR}/install_layout/install_layout.h @ONLY)
+add_library(lanzette_install_layout INTERFACE)
+target_include_directories(lanzette_install_layout INTERFACE ${PROJECT_BINARY_DIR}/install_layout)
+target_link_libraries(lanzette_desktop_program PRIVATE lanzette_install_layout)
+target_link_libraries(lanzette_autoplay_program PRIVATE lanzette_install_layout)
 
 install(FILES ${LANZETTE_DESKTOP_FILE}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)

@@ -1,7 +1,7 @@
 # The game in the browser: the game's library, the web front end and the web program's main,
 # linked into lanzette.js and lanzette.wasm, with the game's data (stage file, pictures,
 # catalogues) packed into lanzette.data. The page and the music come from make_page.py and
-# tools/web_sound.sh (scripts/build-web.sh runs all of them).
+# tools/web_build/web_sound.sh (scripts/build-web.sh runs all of them).
 
 # The web front end, compiled once for the game's program and the page's benchmark, with its
 # POSIX part, posix/.

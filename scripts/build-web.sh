@@ -27,7 +27,7 @@ cmake --build "$out/wasm" --target lanzette -j2
 rm -rf "$site.new"
 /usr/bin/python3 "$root/platform/web/make_page.py" "$root" "$site.new"
 cp "$out/wasm/lanzette.js" "$out/wasm/lanzette.wasm" "$out/wasm/lanzette.data" "$site.new/"
-"$root/tools/web_sound.sh" "$site.new/sound" "$out/native"
+"$root/tools/web_build/web_sound.sh" "$site.new/sound" "$out/native"
 /usr/bin/python3 "$root/platform/web/make_worker.py" "$site.new"
 rm -rf "$site"
 mv "$site.new" "$site"

@@ -1,4 +1,4 @@
-// Written by lanzette-cp932-table (tools/cp932_table_main.cpp) from iconv's CP932;
+// Written by lanzette-cp932-table (tools/generators/cp932_table_main.cpp) from iconv's CP932;
 // cmake --build build --target regenerate_cp932_table writes it again.
 // clang-format off
 #include "stage/cp932_table.h"

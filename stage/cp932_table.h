@@ -10,7 +10,7 @@ inline constexpr std::size_t CP932_TRAIL_BYTES = 188;
 
 // What each CP932 byte on its own and each lead byte with a trail byte read as: one code point
 // of Unicode's Basic Multilingual Plane, U+FFFD where nothing is assigned. Written by
-// lanzette-cp932-table (tools/cp932_table_main.cpp) from iconv's CP932.
+// lanzette-cp932-table (tools/generators/cp932_table_main.cpp) from iconv's CP932.
 extern const char16_t CP932_SINGLE_BYTES[256];
 extern const char16_t CP932_PAIRS[CP932_LEAD_BYTES][CP932_TRAIL_BYTES];
 

@@ -1,4 +1,4 @@
-#include "tools/drawings.h"
+#include "tools/generators/pictures/drawings.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,8 @@
 # on its own. The game's folders include nothing in angle brackets but the C++ standard
 # library, not even a POSIX header that MinGW-w64 has too (unistd.h, say), so that any
 # C++20 compiler builds them; the programs' folders (desktop/, web/, windows/) name no system
-# library, which only the front ends (the subfolders of platform/ and sound/, and posix/) do.
+# library, which only the front ends (the subfolders of platform/ and sound/, and posix/) do;
+# and the game tests no macro (#if, #ifdef), which a build could set.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
@@ -41,10 +42,18 @@ check_folder() { # folder, what a header in angle brackets must be: standard or 
 }
 
 for folder in $game_folders; do check_folder "$folder" standard; done
+# The game's sources compile the same for every front end and install layout: what differs
+# reaches them as values from a program's main or a front end, never as a macro to test.
+for folder in $game_folders; do
+    while IFS= read -r hit; do
+        echo "$hit: the game tests a macro, so a build could configure it" >&2
+        faults=$((faults + 1))
+    done < <(grep -Hn '^[[:space:]]*#[[:space:]]*\(if\|elif\)' "$folder"/*.h "$folder"/*.cpp 2>/dev/null || true)
+done
 for folder in $program_folders; do check_folder "$folder" no_system; done
 
 if ((faults > 0)); then
-    echo "layers: $faults include(s) out of place" >&2
+    echo "layers: $faults line(s) out of place" >&2
     exit 1
 fi
 echo "layers: ok"

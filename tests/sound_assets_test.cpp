@@ -1,5 +1,5 @@
 // The committed music and wave effects must be exactly what the generators make
-// from tools/, and must have the shape the game relies on.
+// from tools/generators/, and must have the shape the game relies on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,7 +147,8 @@ class SoundAssets : public ::testing::Test {
         const std::string build = LANZETTE_BUILD_DIR;
         const std::string source = LANZETTE_SOURCE_DIR;
         compose_status_ = std::system(("\"" + build + "/lanzette-compose\" \"" + source +
-                                       "/tools/scores\" \"" + output_.string() + "\" > /dev/null")
+                                       "/tools/generators/music/scores\" \"" + output_.string() +
+                                       "\" > /dev/null")
                                           .c_str());
         synth_status_ = std::system(
             ("\"" + build + "/lanzette-synth-wave\" \"" + output_.string() + "\"").c_str());

@@ -258,7 +258,7 @@ TEST(ShippedStages, AreTheirDrawingsInCp932WithCrlf) {
     for (const std::string& character : decode_cp932(bytes))
         decoded += character;
     std::string drawings =
-        read_bytes(std::string(LANZETTE_SOURCE_DIR) + "/tools/stages/lumodat.txt");
+        read_bytes(std::string(LANZETTE_SOURCE_DIR) + "/tools/generators/stages/lumodat.txt");
     std::string expected;
     for (const char c : drawings)
         expected += c == '\n' ? std::string("\r\n") : std::string(1, c);

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/mp4_trim.h"
-#include "tools/music_render.h"
-#include "tools/pcm_wave.h"
-#include "tools/piece_encoding.h"
+#include "tools/web_build/mp4_trim.h"
+#include "tools/web_build/music_render.h"
+#include "tools/web_build/pcm_wave.h"
+#include "tools/web_build/piece_encoding.h"
 
 namespace {
 

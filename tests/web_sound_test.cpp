@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "sound/desktop/soundfont.h"
-#include "tools/music_render.h"
-#include "tools/pcm_wave.h"
-#include "tools/piece_manifest.h"
-#include "tools/release_tail.h"
+#include "tools/web_build/music_render.h"
+#include "tools/web_build/pcm_wave.h"
+#include "tools/web_build/piece_manifest.h"
+#include "tools/web_build/release_tail.h"
 
 namespace {
 

@@ -54,18 +54,16 @@ std::string environment_language(const std::string& folder) {
 
 } // namespace
 
-std::string catalogue_folder() {
+std::string catalogue_folder(const std::string& installed_from_program) {
     std::string game = platform::program_folder();
     if (!game.empty() && game.back() != '/') game += '/';
     const std::string beside = game + "locale/";
-#ifdef LANZETTE_CATALOGUES_FROM_GAME
-    // Installed, the catalogues lie where the system keeps every program's, at a fixed way from
-    // the game.
+    if (installed_from_program.empty()) return beside;
     std::error_code error;
-    if (!std::filesystem::is_directory(beside, error))
-        return game + LANZETTE_CATALOGUES_FROM_GAME + "/";
-#endif
-    return beside;
+    if (std::filesystem::is_directory(beside, error)) return beside;
+    std::string installed = game + installed_from_program;
+    if (installed.back() != '/') installed += '/';
+    return installed;
 }
 
 std::string pick_language(const std::string& code, const std::string& folder) {

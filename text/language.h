@@ -5,9 +5,10 @@
 
 namespace lanzette {
 
-// The folder of the compiled catalogues: beside the program in the build folder, under
-// share/locale once installed.
-std::string catalogue_folder();
+// The folder of the compiled catalogues: locale/ beside the program (the build folder, the
+// zip, the page); failing that, the way installed_from_program from the program's folder
+// ("../../share/locale"), where an installed program's lie. The program's main says which.
+std::string catalogue_folder(const std::string& installed_from_program = {});
 
 // The language that the texts take: code ("ja", "en") when it is not empty, else the
 // environment's, as desktop programs choose theirs; "ja", the game's own, when neither

@@ -9,7 +9,7 @@
 
 namespace sound {
 
-// The media device in the browser: the pieces of the sound folder as tools/web_sound.sh
+// The media device in the browser: the pieces of the sound folder as tools/web_build/web_sound.sh
 // renders them, fetched up front and decoded while open or sounding, played through Web Audio
 // (web_sound.js). It keeps time on the page's clock, so a piece plays, ends and starts over
 // on time also while the page has had no gesture yet to let sound out, or while its sound

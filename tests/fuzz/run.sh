@@ -29,7 +29,7 @@ for target in "${targets[@]}"; do
     mkdir -p "$scratch/corpus" "$scratch/tmp"
     cp "$here/seeds/$target"/* "$scratch/corpus/"
     # The game's own stage file, and its drawings as UTF-8 text: a file saved in the wrong encoding.
-    [[ $target == stage_file ]] && cp "$root/assets/lumodat.dat" "$root/tools/stages/lumodat.txt" "$scratch/corpus/"
+    [[ $target == stage_file ]] && cp "$root/assets/lumodat.dat" "$root/tools/generators/stages/lumodat.txt" "$scratch/corpus/"
     log="$scratch/fuzz.log"
     echo "fuzzing $target for $seconds s (log: $log)"
     # Standard error is closed for the code under test (the settings file's reader says there

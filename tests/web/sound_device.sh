@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Makes the browser's sound folder with tools/web_sound.sh, builds the test page of the web
+# Makes the browser's sound folder with tools/web_build/web_sound.sh, builds the test page of the web
 # media device under the media control with Debian's emscripten, and runs it in headless
 # Chromium and Firefox.
 # Usage: tests/web/sound_device.sh BUILD_DIR WORK_DIR   (exits 77 when a tool is missing)
@@ -26,7 +26,7 @@ fi
 
 rm -rf "$work"
 mkdir -p "$work/site"
-"$src/tools/web_sound.sh" "$work/site/sound" "$build"
+"$src/tools/web_build/web_sound.sh" "$work/site/sound" "$build"
 # Debian's emscripten finds acorn there.
 NODE_PATH=/usr/share/nodejs em++ -std=c++20 -O2 -Wall -Wextra -Werror -I"$src" \
     "$src/sound/web/media_device.cpp" "$src/sound/media_control.cpp" \
