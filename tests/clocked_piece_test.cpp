@@ -25,7 +25,6 @@ class RecordingVoice : public sound::PieceVoice {
         calls_.push_back("play from " + std::to_string(static_cast<long long>(place_ms)));
     }
     void pause() override { calls_.push_back("pause"); }
-    void resume() override { calls_.push_back("resume"); }
     void seek_to_start() override { calls_.push_back("seek to start"); }
     void stop() override { calls_.push_back("stop"); }
 
@@ -94,7 +93,7 @@ TEST_F(ClockedPieceTest, EndsOnItsOwnTimeWhetherHeardOrNotAndIsVoicedOnlyWhenHea
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {false, {"play from 0", "pause", "resume", "seek to start", "play from 0"}},
+        {false, {"play from 0", "pause", "play from 600", "seek to start", "play from 0"}},
         {true, {}},
     };
     for (const Case& c : cases) {

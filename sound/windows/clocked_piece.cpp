@@ -49,8 +49,9 @@ void ClockedPiece::resume(bool) {
     follow_mute();
     started_ms_ = platform::now_ms() - held_ms_;
     running_ = true;
+    // Played from its place rather than resumed: the sequencer (MCISEQ) takes no resume.
     if (voice_state_ == Voice::held) {
-        voice_->resume();
+        voice_->play_from(held_ms_);
         voice_state_ = Voice::sounding;
     }
     follow_mute();

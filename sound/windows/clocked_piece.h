@@ -13,9 +13,8 @@ class PieceVoice {
     virtual ~PieceVoice() = default;
     // Sounds from the given place, in milliseconds from the piece's start.
     virtual void play_from(double place_ms) = 0;
-    // Holds it silent where it is, and sounds on from there.
+    // Holds it silent where it is.
     virtual void pause() = 0;
-    virtual void resume() = 0;
     // Silent, back at its start.
     virtual void seek_to_start() = 0;
     // Silent wherever it is, for the mute.

@@ -53,7 +53,6 @@ class MciVoice : public PieceVoice {
              std::to_wstring(static_cast<long long>(std::floor(place_ms))));
     }
     void pause() override { send(L"pause " + alias_); }
-    void resume() override { send(L"resume " + alias_); }
     void seek_to_start() override { send(L"seek " + alias_ + L" to start"); }
     void stop() override { send(L"stop " + alias_); }
 
