@@ -7,8 +7,8 @@
 # request ends the program, and a stage file without starts is refused in a message box with
 # the Windows player's advice. The media commands on the way (the game's debugger output, shown
 # by Wine's debugstr channel) follow the sound channel's order; M stops the piece at the media
-# control and a second M plays it on from where it stands, and --mute starts with no piece
-# sounding. Skipped without Wine, MinGW-w64 or Xvfb.
+# control and a second M plays it on from where it stands, and --mute or a remembered
+# mute=true starts with no piece sounding. Skipped without Wine, MinGW-w64 or Xvfb.
 #   tests/windows/title.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
@@ -281,29 +281,36 @@ order="^$(piece_of junbi.mid loops)$stopped$slide$stage$(piece_of WAVE24.wav onc
 python3 -c 'import re, sys; sys.exit(re.match(sys.argv[1], open(sys.argv[2]).read()) is None)' \
     "$order" "$run/media.log" || fail "the media commands are not in the sound channel's order: $(cat "$run/media.log")"
 
-# Started with --mute, the title's piece opens, plays and is polled, and nothing is played at
-# the media control.
-(cd "$game_folder" && WINEDEBUG=-all,warn+debugstr exec wine lanzette.exe --mute >"$run/muted.log" 2>&1) &
-GAME_PID=$!
-polled=""
-for _ in $(seq 300); do
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game with --mute ended by itself"
-    debug_lines "$run/muted.log" | grep -qx "media: status bgm mode -> 0" && polled=yes && break
-    sleep 0.1
+# Started with --mute, and then with mute=true remembered in the settings file, the title's
+# piece opens, plays and is polled, and nothing is played at the media control.
+sed -i 's/^mute=false$/mute=true/' "$settings"
+tr -d '\r' <"$settings" | grep -qx 'mute=true' || fail "could not remember mute=true: $(cat "$settings")"
+for how in --mute remembered; do
+    log=$run/muted-${how#--}.log
+    options=()
+    [[ $how == --mute ]] && options=(--mute)
+    (cd "$game_folder" && WINEDEBUG=-all,warn+debugstr exec wine lanzette.exe "${options[@]}" >"$log" 2>&1) &
+    GAME_PID=$!
+    polled=""
+    for _ in $(seq 300); do
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game started muted ($how) ended by itself"
+        debug_lines "$log" | grep -qx "media: status bgm mode -> 0" && polled=yes && break
+        sleep 0.1
+    done
+    [[ -n "$polled" ]] || fail "the title's piece was not polled when started muted ($how)"
+    debug_lines "$log" | grep -q '^mci: open "/sound/junbi.mid" alias lanzette[0-9]* -> 0$' ||
+        fail "the title's piece was not opened when started muted ($how)"
+    debug_lines "$log" | grep -q "^mci: play " && fail "a piece was played when started muted ($how)"
+    muted_game=$(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null | head -1 || true)
+    [[ -n "$muted_game" ]] || fail "no window for the game started muted ($how)"
+    xdotool windowfocus "$muted_game"
+    sleep 0.3
+    xdotool key alt+F4
+    for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game started muted ($how) did not end on the close request"
+    wait "$GAME_PID" || true
+    GAME_PID=""
 done
-[[ -n "$polled" ]] || fail "the title's piece was not polled with --mute"
-debug_lines "$run/muted.log" | grep -q '^mci: open "/sound/junbi.mid" alias lanzette[0-9]* -> 0$' ||
-    fail "the title's piece was not opened with --mute"
-debug_lines "$run/muted.log" | grep -q "^mci: play " && fail "a piece was played with --mute"
-muted_game=$(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null | head -1 || true)
-[[ -n "$muted_game" ]] || fail "no window for the game with --mute"
-xdotool windowfocus "$muted_game"
-sleep 0.3
-xdotool key alt+F4
-for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the game with --mute did not end on the close request"
-wait "$GAME_PID" || true
-GAME_PID=""
 
 # A stage file without starts is refused in a message box, and the game ends with status 1.
 : >"$run/empty.txt"
