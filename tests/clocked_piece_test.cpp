@@ -19,10 +19,13 @@ using sound::ClockedPiece;
 
 class RecordingVoice : public sound::PieceVoice {
   public:
-    explicit RecordingVoice(std::vector<std::string>& calls) : calls_(calls) {}
+    // A start may take the device a while, as a MIDI port opened does.
+    RecordingVoice(std::vector<std::string>& calls, double start_ms = 0)
+        : calls_(calls), start_ms_(start_ms) {}
 
     void play_from(double place_ms) override {
         calls_.push_back("play from " + std::to_string(static_cast<long long>(place_ms)));
+        platform::advance_simulated_time(platform::now_ms() + start_ms_);
     }
     void pause() override { calls_.push_back("pause"); }
     void seek_to_start() override { calls_.push_back("seek to start"); }
@@ -30,6 +33,7 @@ class RecordingVoice : public sound::PieceVoice {
 
   private:
     std::vector<std::string>& calls_;
+    double start_ms_;
 };
 
 class ClockedPieceTest : public ::testing::Test {
@@ -104,6 +108,34 @@ TEST_F(ClockedPieceTest, EndsOnItsOwnTimeWhetherHeardOrNotAndIsVoicedOnlyWhenHea
         EXPECT_DOUBLE_EQ(p->length_seconds(), 1.0);
         EXPECT_EQ(play_through(*p), (std::vector<bool>{true, true, false, true, false}));
         EXPECT_EQ(calls, c.calls);
+    }
+}
+
+TEST_F(ClockedPieceTest, CountsItsTimeFromWhereTheVoiceBegan) {
+    // A device that takes 100 ms to start, at the start or at the unmute: the piece of 1 s
+    // sounds to its end, which comes 100 ms later than by the clock alone.
+    struct Case {
+        const char* name;
+        double unmute_ms; // muted until then; 0: heard from the start
+        double end_ms;
+    };
+    const Case cases[] = {{"heard", 0, 1100}, {"unmuted at 0.5 s", 500, 1100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        sound::set_muted(c.unmute_ms > 0);
+        ClockedPiece p(std::make_unique<RecordingVoice>(calls, 100), 1000);
+        at(0);
+        p.start(false);
+        if (c.unmute_ms > 0) {
+            at(c.unmute_ms);
+            sound::set_muted(false);
+            EXPECT_TRUE(p.sounding());
+        }
+        at(c.end_ms - 1);
+        EXPECT_TRUE(p.sounding());
+        at(c.end_ms);
+        EXPECT_FALSE(p.sounding());
     }
 }
 

@@ -14,6 +14,14 @@ double ClockedPiece::place_ms() const {
     return running_ ? platform::now_ms() - started_ms_ : held_ms_;
 }
 
+void ClockedPiece::sound_from(double place_ms) const {
+    voice_->play_from(place_ms);
+    // The piece stands where the voice begins: a device slow to start (a MIDI port opened)
+    // has the whole piece to sound, its end included.
+    started_ms_ = platform::now_ms() - place_ms;
+    voice_state_ = Voice::sounding;
+}
+
 void ClockedPiece::follow_mute() const {
     if (muted()) {
         if (voice_state_ != Voice::silent) voice_->stop();
@@ -21,9 +29,7 @@ void ClockedPiece::follow_mute() const {
     } else if (voice_state_ == Voice::silent && running_) {
         // Past its end the piece is over: nothing is left to sound until it starts again.
         const double place = place_ms();
-        if (place >= length_ms_) return;
-        voice_->play_from(place);
-        voice_state_ = Voice::sounding;
+        if (place < length_ms_) sound_from(place);
     }
 }
 
@@ -50,11 +56,10 @@ void ClockedPiece::resume(bool) {
     started_ms_ = platform::now_ms() - held_ms_;
     running_ = true;
     // Played from its place rather than resumed: the sequencer (MCISEQ) takes no resume.
-    if (voice_state_ == Voice::held) {
-        voice_->play_from(held_ms_);
-        voice_state_ = Voice::sounding;
-    }
-    follow_mute();
+    if (voice_state_ == Voice::held)
+        sound_from(held_ms_);
+    else
+        follow_mute();
 }
 
 void ClockedPiece::rewind() {

@@ -43,13 +43,14 @@ class ClockedPiece : public MediaPiece {
     enum class Voice { silent, sounding, held };
 
     double place_ms() const;
+    void sound_from(double place_ms) const;
     void follow_mute() const;
 
     std::unique_ptr<PieceVoice> voice_;
     double length_ms_;
     bool running_ = false;
-    double started_ms_ = 0; // running: when the piece's round began
-    double held_ms_ = 0;    // not running: where the piece stands
+    mutable double started_ms_ = 0; // running: when the piece's round began
+    double held_ms_ = 0;            // not running: where the piece stands
     mutable Voice voice_state_ = Voice::silent;
 };
 
