@@ -49,8 +49,9 @@ class ClockedPiece : public MediaPiece {
     std::unique_ptr<PieceVoice> voice_;
     double length_ms_;
     bool running_ = false;
+    double held_ms_ = 0; // not running: where the piece stands
+    // The status query follows a changed mute too, which may start the voice there.
     mutable double started_ms_ = 0; // running: when the piece's round began
-    double held_ms_ = 0;            // not running: where the piece stands
     mutable Voice voice_state_ = Voice::silent;
 };
 
