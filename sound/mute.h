@@ -4,8 +4,9 @@
 
 namespace sound {
 
-// Silences all sound where the mixer hands it to the card: pieces still play, end, loop
-// and are waited for exactly as when heard.
+// Silences all sound: pieces still play, end, loop and are waited for exactly as when heard.
+// The desktop silences where the mixer hands the sound to the card (apply_mute); the browser
+// and Windows follow the mute at the sound channel's next command.
 void set_muted(bool muted);
 bool muted();
 

@@ -3,21 +3,33 @@
 #include "platform/windows/wide_text.h"
 #include "sound/media_error.h"
 #include "sound/mute.h"
+#include "sound/windows/clocked_piece.h"
 
 #include <windows.h>
 
 #include <mmsystem.h>
 
+#include <cmath>
 #include <string>
 
 namespace sound {
 
 namespace {
 
+// Each line once, not again while it repeats (the status query at every tick), in UTF-8 for a
+// debugger or Wine's debugstr channel to show (Wine shows only the narrow call's text).
+void debug_line(const std::wstring& line) {
+    static std::wstring last;
+    if (line == last) return;
+    last = line;
+    OutputDebugStringA(("lanzette " + platform::narrow(line) + "\n").c_str());
+}
+
 int send(const std::wstring& command, std::wstring* reply = nullptr) {
     wchar_t answer[128] = L"";
     const MCIERROR error = mciSendStringW(command.c_str(), answer, 128, nullptr);
     if (reply) *reply = answer;
+    debug_line(L"mci: " + command + L" -> " + std::to_wstring(error));
     return static_cast<int>(error);
 }
 
@@ -29,28 +41,20 @@ std::wstring quoted(const std::string& path) {
     return L"\"" + name + L"\"";
 }
 
-// A piece open on an alias of its own: the media control opens the next piece before it
-// closes the one before.
-class MciPiece : public MediaPiece {
+// A piece open on an alias of its own, in milliseconds: the media control opens the next
+// piece before it closes the one before.
+class MciVoice : public PieceVoice {
   public:
-    explicit MciPiece(std::wstring alias) : alias_(std::move(alias)) {
-        send(L"set " + alias_ + L" time format milliseconds");
-    }
-    ~MciPiece() override { send(L"close " + alias_); }
+    explicit MciVoice(std::wstring alias) : alias_(std::move(alias)) {}
+    ~MciVoice() override { send(L"close " + alias_); }
 
-    bool start(bool) override { return send(L"play " + alias_ + L" from 0") == 0; }
+    void play_from(double place_ms) override {
+        send(L"play " + alias_ + L" from " +
+             std::to_wstring(static_cast<long long>(std::floor(place_ms))));
+    }
     void pause() override { send(L"pause " + alias_); }
-    void resume(bool) override { send(L"resume " + alias_); }
-    void rewind() override { send(L"seek " + alias_ + L" to start"); }
-    bool sounding() const override {
-        std::wstring mode;
-        return send(L"status " + alias_ + L" mode", &mode) == 0 && mode == L"playing";
-    }
-    double length_seconds() const override {
-        std::wstring length;
-        if (send(L"status " + alias_ + L" length", &length) != 0) return 0;
-        return std::wcstod(length.c_str(), nullptr) / 1000.0;
-    }
+    void seek_to_start() override { send(L"seek " + alias_ + L" to start"); }
+    void stop() override { send(L"stop " + alias_); }
 
   private:
     std::wstring alias_;
@@ -69,12 +73,18 @@ void wait_as_long_as(const std::string& path) {
 } // namespace
 
 OpenedPiece MciDevice::open(const std::string& path) {
-    if (!system_has_sound()) return {nullptr, MEDIA_NO_AUDIO};
     static unsigned opened = 0;
-    std::wstring alias = L"lanzette" + std::to_wstring(++opened);
+    const std::wstring alias = L"lanzette" + std::to_wstring(++opened);
     if (send(L"open " + quoted(path) + L" alias " + alias) != 0)
+        return {nullptr, system_has_sound() ? MEDIA_UNREADABLE_FILE : MEDIA_NO_AUDIO};
+    auto voice = std::make_unique<MciVoice>(alias);
+    std::wstring length;
+    if (send(L"set " + alias + L" time format milliseconds") != 0 ||
+        send(L"status " + alias + L" length", &length) != 0)
         return {nullptr, MEDIA_UNREADABLE_FILE};
-    return {std::make_unique<MciPiece>(std::move(alias))};
+    const double length_ms = std::wcstod(length.c_str(), nullptr);
+    if (length_ms <= 0) return {nullptr, MEDIA_UNREADABLE_FILE};
+    return {std::make_unique<ClockedPiece>(std::move(voice), length_ms)};
 }
 
 void MciDevice::play_wave(const std::string& path, unsigned flags) {
@@ -86,6 +96,11 @@ void MciDevice::play_wave(const std::string& path, unsigned flags) {
     DWORD how = SND_FILENAME | SND_NODEFAULT;
     how |= (flags & SND_ASYNC) ? SND_ASYNC : SND_SYNC;
     PlaySoundW(platform::wide(path).c_str(), nullptr, how);
+}
+
+void MciDevice::log_command(std::string_view command, int result) {
+    debug_line(L"media: " + platform::wide(std::string(command)) + L" -> " +
+               std::to_wstring(result));
 }
 
 MediaDevice& system_media_device() {

@@ -5,7 +5,10 @@
 # already, a press starts stage 1 with its board, holding moves the arrow into a crash and a
 # restart, F11 fills the screen and M mutes, each remembered in the settings file, the close
 # request ends the program, and a stage file without starts is refused in a message box with
-# the Windows player's advice. Skipped without Wine, MinGW-w64 or Xvfb.
+# the Windows player's advice. The media commands on the way (the game's debugger output, shown
+# by Wine's debugstr channel) follow the sound channel's order; M stops the piece at the media
+# control and a second M plays it on from where it stands, and --mute or a remembered
+# mute=true starts with no piece sounding. Skipped without Wine, MinGW-w64 or Xvfb.
 #   tests/windows/title.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
@@ -39,13 +42,26 @@ trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     echo "--- the game's output:" >&2
-    tail -n 20 "$run/game.log" >&2 || true
+    tr -d '\r' <"$run/game.log" | grep -v ':debugstr:' | tail -n 20 >&2 || true
+    echo "--- its last media commands:" >&2
+    debug_lines "$run/game.log" | tail -n 30 >&2 || true
     exit 1
+}
+# The game's lines to the debugger ("lanzette media: COMMAND -> RESULT" for each command of the
+# sound channel, "lanzette mci: TEXT -> ERROR" for each text to the media control), the game's
+# folder written as "/".
+debug_lines() {
+    tr -d '\r' <"$1" | sed -n 's/^[0-9a-f]*:warn:debugstr:OutputDebugStringA "lanzette \(.*\)\\n"$/\1/p' |
+        sed -e 's/\\\\/\//g' -e 's/\\"/"/g' -e "s|Z:$game_folder/|/|g"
+}
+# The lines of the debugger output after the first N, of one kind (media or mci).
+lines_after() {
+    debug_lines "$run/game.log" | tail -n +"$(($1 + 1))" | sed -n "s/^$2: //p"
 }
 start_x_server 1280x1024x24 || fail "no X server"
 export DISPLAY=$X_DISPLAY
 
-(cd "$game_folder" && exec wine lanzette.exe >"$run/game.log" 2>&1) &
+(cd "$game_folder" && WINEDEBUG=-all,warn+debugstr exec wine lanzette.exe >"$run/game.log" 2>&1) &
 GAME_PID=$!
 
 # The game window: the caption ランツェット over a drawing area of 640 x 512 (the wait window
@@ -201,8 +217,13 @@ settings=$(find "$WINEPREFIX/drive_c/users" -path '*/AppData/Roaming/Lanzette/se
 [[ -n "$settings" ]] || fail "no settings file in the roaming application data"
 tr -d '\r' <"$settings" | grep -qx 'fullscreen=true' || fail "the settings file does not hold full screen: $(cat "$settings")"
 
-# M mutes and a second M unmutes, each remembered in the settings file at once.
+# M mutes and a second M unmutes, each remembered in the settings file at once. The mute stops
+# the stage's piece at the media control at the next poll, while the game goes on polling it
+# as when heard; the unmute plays it on from where it stands by then, not from its start.
+piece=$(debug_lines "$run/game.log" | sed -n 's|^mci: open "/sound/osouji.mid" alias \(lanzette[0-9]*\) -> 0$|\1|p' | tail -n 1)
+[[ -n "$piece" ]] || fail "no piece of stage 1 open at the media control"
 for muted in true false; do
+    before=$(debug_lines "$run/game.log" | wc -l)
     xdotool key m
     remembered=""
     for _ in $(seq 50); do
@@ -210,6 +231,26 @@ for muted in true false; do
         sleep 0.1
     done
     [[ -n "$remembered" ]] || fail "M did not leave mute=$muted in the settings file: $(cat "$settings")"
+    if [[ $muted == true ]]; then
+        expected="stop $piece -> 0"
+    else
+        expected="play $piece from [1-9][0-9]* -> 0"
+    fi
+    followed=""
+    for _ in $(seq 50); do
+        lines_after "$before" mci | grep -qx "$expected" && followed=yes && break
+        sleep 0.1
+    done
+    [[ -n "$followed" ]] || fail "after M for mute=$muted no '$expected' at the media control"
+    if [[ $muted == true ]]; then
+        # Muted for a while: nothing sounds, and the piece runs on.
+        sleep 1.5
+        lines_after "$before" mci | grep -q "^play " && fail "a piece was played while muted"
+        lines_after "$before" media | grep -qx "status bgm mode -> 0" ||
+            fail "the stage's piece was not polled while muted"
+        lines_after "$before" media | grep -q "^stop bgm\|^close bgm" &&
+            fail "the stage's piece was stopped by the mute"
+    fi
 done
 
 # The close request (Alt+F4, which Wine makes the system's close) ends the program.
@@ -222,6 +263,55 @@ status=0
 wait "$GAME_PID" || status=$?
 GAME_PID=""
 [[ $status -eq 0 ]] || fail "the game ended with status $status"
+
+# The media commands from the title to the close, as the sound channel sends them: each piece
+# opened on the alias, played, polled, stopped and closed, the looping ones perhaps started
+# over from the top; the title's music, the slide, stage 1's, the crash, the slide and stage 1's
+# again, which the close stops. Every command succeeds. A poll repeated shows once.
+debug_lines "$run/game.log" | sed -n 's/^media: //p' >"$run/media.log"
+piece_of() { # name, and whether it loops
+    local again=""
+    [[ $2 == loops ]] && again="(seek bgm to start -> 0\nplay bgm notify -> 0\n(status bgm mode -> 0\n)+)*"
+    printf 'open /sound/%s alias bgm -> 0\nplay bgm notify -> 0\n(status bgm mode -> 0\n)+%s' "$1" "$again"
+}
+stopped='stop bgm -> 0\nclose bgm -> 0\n'
+slide="$(piece_of WAVE21.wav once)$stopped"
+stage="$(piece_of osouji.mid loops)$stopped"
+order="^$(piece_of junbi.mid loops)$stopped$slide$stage$(piece_of WAVE24.wav once)$stopped$slide$stage\$"
+python3 -c 'import re, sys; sys.exit(re.match(sys.argv[1], open(sys.argv[2]).read()) is None)' \
+    "$order" "$run/media.log" || fail "the media commands are not in the sound channel's order: $(cat "$run/media.log")"
+
+# Started with --mute, and then with mute=true remembered in the settings file, the title's
+# piece opens, plays and is polled, and nothing is played at the media control.
+sed -i 's/^mute=false$/mute=true/' "$settings"
+tr -d '\r' <"$settings" | grep -qx 'mute=true' || fail "could not remember mute=true: $(cat "$settings")"
+for how in --mute remembered; do
+    log=$run/muted-${how#--}.log
+    options=()
+    [[ $how == --mute ]] && options=(--mute)
+    (cd "$game_folder" && WINEDEBUG=-all,warn+debugstr exec wine lanzette.exe "${options[@]}" >"$log" 2>&1) &
+    GAME_PID=$!
+    polled=""
+    for _ in $(seq 300); do
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game started muted ($how) ended by itself"
+        debug_lines "$log" | grep -qx "media: status bgm mode -> 0" && polled=yes && break
+        sleep 0.1
+    done
+    [[ -n "$polled" ]] || fail "the title's piece was not polled when started muted ($how)"
+    debug_lines "$log" | grep -q '^mci: open "/sound/junbi.mid" alias lanzette[0-9]* -> 0$' ||
+        fail "the title's piece was not opened when started muted ($how)"
+    debug_lines "$log" | grep -q "^mci: play " && fail "a piece was played when started muted ($how)"
+    muted_game=$(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null | head -1 || true)
+    [[ -n "$muted_game" ]] || fail "no window for the game started muted ($how)"
+    xdotool windowfocus "$muted_game"
+    sleep 0.3
+    xdotool key alt+F4
+    for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "the game started muted ($how) did not end on the close request"
+    wait "$GAME_PID" || true
+    GAME_PID=""
+done
+
 # A stage file without starts is refused in a message box, and the game ends with status 1.
 : >"$run/empty.txt"
 (cd "$run" && exec wine "$game_folder/lanzette.exe" empty.txt >"$run/refused.log" 2>&1) &
