@@ -1,24 +1,8 @@
-# The translations: each po/LANGUAGE.po is compiled into the build folder's
-# locale/LANGUAGE/LC_MESSAGES/lanzette.mo, beside the game, where it finds them.
+# The translations through gettext, its catalogues compiled as cmake/catalogues.cmake does.
 find_package(Intl REQUIRED)
-find_package(Gettext REQUIRED)
 find_program(XGETTEXT_EXECUTABLE xgettext REQUIRED)
 target_link_libraries(lanzette_game PUBLIC Intl::Intl)
-
-file(GLOB LANZETTE_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
-set(LANZETTE_CATALOGUES)
-foreach(po ${LANZETTE_PO_FILES})
-  get_filename_component(language ${po} NAME_WE)
-  set(folder ${PROJECT_BINARY_DIR}/locale/${language}/LC_MESSAGES)
-  add_custom_command(OUTPUT ${folder}/lanzette.mo
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${GETTEXT_MSGFMT_EXECUTABLE} --check --output-file=${folder}/lanzette.mo ${po}
-    DEPENDS ${po}
-    COMMENT "Compiling the ${language} catalogue")
-  list(APPEND LANZETTE_CATALOGUES ${folder}/lanzette.mo)
-endforeach()
-add_custom_target(lanzette_catalogues ALL DEPENDS ${LANZETTE_CATALOGUES})
-add_dependencies(lanzette lanzette_catalogues)
+include(cmake/catalogues.cmake)
 
 # The desktop entry and the metainfo take their texts from the same catalogues. msgfmt reads
 # the languages from a LINGUAS file beside the .po files, so both go to the build folder.
