@@ -34,12 +34,13 @@ add_custom_target(lanzette_desktop_files ALL
   DEPENDS ${LANZETTE_DESKTOP_FILE} ${LANZETTE_METAINFO_FILE})
 
 # The template a translator starts from: every text marked with _ or N_ (in the web page's
-# script too; the Windows program's), and the desktop entry's and the metainfo's texts.
+# script too; the Windows program's and its sound's), and the desktop entry's and the
+# metainfo's texts.
 file(GLOB LANZETTE_TRANSLATED_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/text/*.cpp ${PROJECT_SOURCE_DIR}/desktop/*.cpp
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.cpp
   ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
-  ${PROJECT_SOURCE_DIR}/sound/*.cpp ${PROJECT_SOURCE_DIR}/sound/desktop/*.cpp
+  ${PROJECT_SOURCE_DIR}/sound/*.cpp ${PROJECT_SOURCE_DIR}/sound/desktop/*.cpp ${PROJECT_SOURCE_DIR}/sound/windows/*.cpp
   ${PROJECT_SOURCE_DIR}/web/*.cpp ${PROJECT_SOURCE_DIR}/windows/*.cpp)
 set(LANZETTE_POT_OPTIONS --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file
   --package-name=lanzette --package-version=${PROJECT_VERSION} --output=po/lanzette.pot)
