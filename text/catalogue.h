@@ -4,7 +4,8 @@
 
 namespace lanzette {
 
-// The message catalogues, as the front end's system reads them (gettext on POSIX systems).
+// The message catalogues, as the front end reads them (gettext on POSIX systems, a reader of
+// the same .mo files on Windows).
 
 // The locale that the system's messages follow, as POSIX names it ("en_US.UTF-8", "C");
 // empty where the system names none.
