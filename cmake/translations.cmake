@@ -1,24 +1,8 @@
-# The translations: each po/LANGUAGE.po is compiled into the build folder's
-# locale/LANGUAGE/LC_MESSAGES/lanzette.mo, beside the game, where it finds them.
+# The translations through gettext, its catalogues compiled as cmake/catalogues.cmake does.
 find_package(Intl REQUIRED)
-find_package(Gettext REQUIRED)
 find_program(XGETTEXT_EXECUTABLE xgettext REQUIRED)
 target_link_libraries(lanzette_game PUBLIC Intl::Intl)
-
-file(GLOB LANZETTE_PO_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/po/*.po)
-set(LANZETTE_CATALOGUES)
-foreach(po ${LANZETTE_PO_FILES})
-  get_filename_component(language ${po} NAME_WE)
-  set(folder ${PROJECT_BINARY_DIR}/locale/${language}/LC_MESSAGES)
-  add_custom_command(OUTPUT ${folder}/lanzette.mo
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
-    COMMAND ${GETTEXT_MSGFMT_EXECUTABLE} --check --output-file=${folder}/lanzette.mo ${po}
-    DEPENDS ${po}
-    COMMENT "Compiling the ${language} catalogue")
-  list(APPEND LANZETTE_CATALOGUES ${folder}/lanzette.mo)
-endforeach()
-add_custom_target(lanzette_catalogues ALL DEPENDS ${LANZETTE_CATALOGUES})
-add_dependencies(lanzette lanzette_catalogues)
+include(cmake/catalogues.cmake)
 
 # The desktop entry and the metainfo take their texts from the same catalogues. msgfmt reads
 # the languages from a LINGUAS file beside the .po files, so both go to the build folder.
@@ -50,12 +34,13 @@ add_custom_target(lanzette_desktop_files ALL
   DEPENDS ${LANZETTE_DESKTOP_FILE} ${LANZETTE_METAINFO_FILE})
 
 # The template a translator starts from: every text marked with _ or N_ (in the web page's
-# script too; the Windows program's), and the desktop entry's and the metainfo's texts.
+# script too; the Windows program's and its sound's), and the desktop entry's and the
+# metainfo's texts.
 file(GLOB LANZETTE_TRANSLATED_SOURCES RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/text/*.h ${PROJECT_SOURCE_DIR}/text/*.cpp ${PROJECT_SOURCE_DIR}/desktop/*.cpp
   ${PROJECT_SOURCE_DIR}/app/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.cpp
   ${PROJECT_SOURCE_DIR}/stage/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.cpp
-  ${PROJECT_SOURCE_DIR}/sound/*.cpp ${PROJECT_SOURCE_DIR}/sound/desktop/*.cpp
+  ${PROJECT_SOURCE_DIR}/sound/*.cpp ${PROJECT_SOURCE_DIR}/sound/desktop/*.cpp ${PROJECT_SOURCE_DIR}/sound/windows/*.cpp
   ${PROJECT_SOURCE_DIR}/web/*.cpp ${PROJECT_SOURCE_DIR}/windows/*.cpp)
 set(LANZETTE_POT_OPTIONS --from-code=UTF-8 --add-comments=TRANSLATORS: --sort-by-file
   --package-name=lanzette --package-version=${PROJECT_VERSION} --output=po/lanzette.pot)

@@ -14,3 +14,5 @@ add_executable(lanzette WIN32 EXCLUDE_FROM_ALL $<TARGET_OBJECTS:lanzette_windows
   $<TARGET_OBJECTS:lanzette_platform_windows> $<TARGET_OBJECTS:lanzette_sound_windows>)
 target_link_libraries(lanzette PRIVATE lanzette_game gdi32 winmm shell32 ole32)
 target_link_options(lanzette PRIVATE -static)
+# The desktop's message catalogues, the same files.
+include(cmake/catalogues.cmake)

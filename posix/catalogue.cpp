@@ -13,6 +13,14 @@ constexpr const char* DOMAIN = "lanzette";
 
 } // namespace
 
+std::string messages_locale() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return "";
+}
+
 void use_catalogue(const std::string& language, const std::string& folder) {
     // Only the messages follow the language: numbers, character classes and the rest
     // stay as the game has always had them. gettext reads LANGUAGE only under a locale

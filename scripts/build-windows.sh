@@ -28,6 +28,8 @@ cp /usr/share/doc/fonts-ipafont-gothic/copyright "$game.new/fonts/ipagp.LICENSE.
 cp /usr/share/doc/fonts-urw-base35/copyright "$game.new/fonts/URWGothic-Book.LICENSE.txt"
 cp "$root/platform/windows/README.txt" "$game.new/"
 cp "$root/packaging/copyright" "$game.new/COPYRIGHT.txt"
+# The message catalogues that msgfmt made for the desktop, the same files, in locale/.
+cp -r "$out/build/locale" "$game.new/"
 rm -rf "$game"
 mv "$game.new" "$game"
 

@@ -4,7 +4,12 @@
 
 namespace lanzette {
 
-// The message catalogues, as the front end's system reads them (gettext on POSIX systems).
+// The message catalogues, as the front end reads them (gettext on POSIX systems, a reader of
+// the same .mo files on Windows).
+
+// The locale that the system's messages follow, as POSIX names it ("en_US.UTF-8", "C");
+// empty where the system names none.
+std::string messages_locale();
 
 // Gives the texts of language from the catalogues in folder from now on; the game's own
 // language, "ja", has none and gives every text as it is.

@@ -27,18 +27,18 @@ std::string language_of(std::string_view locale) {
 bool available(const std::string& language, const std::string& folder) {
     if (language == SOURCE_LANGUAGE) return true;
     if (language.empty()) return false;
+    const std::string path = folder + language + "/LC_MESSAGES/" + DOMAIN + ".mo";
+    // The game's paths are UTF-8, which Windows does not take a narrow path to be.
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
     std::error_code error;
-    return std::filesystem::is_regular_file(folder + language + "/LC_MESSAGES/" + DOMAIN + ".mo",
-                                            error);
+    return std::filesystem::is_regular_file(file, error);
 }
 
-// As gettext does it: the locale of messages comes from LC_ALL, LC_MESSAGES or LANG, the
-// first that is set; under the C locale nothing is translated; otherwise LANGUAGE, when
-// set, is a list of languages to try in order before the locale's own.
+// As gettext does it: the locale of messages comes from the system (LC_ALL, LC_MESSAGES or
+// LANG, the first that is set, on POSIX systems); under the C locale nothing is translated;
+// otherwise LANGUAGE, when set, is a list of languages to try in order before the locale's own.
 std::string environment_language(const std::string& folder) {
-    std::string locale = environment("LC_ALL");
-    if (locale.empty()) locale = environment("LC_MESSAGES");
-    if (locale.empty()) locale = environment("LANG");
+    const std::string locale = messages_locale();
     if (locale.empty() || locale == "C" || locale == "POSIX") return SOURCE_LANGUAGE;
     std::string list = environment("LANGUAGE");
     for (std::string_view rest = list; !rest.empty();) {

@@ -101,6 +101,7 @@ int main() {
     lanzette::choose_language("");
     const lanzette::Options options =
         lanzette::parse_command_line(platform::command_line_arguments());
+    if (!options.language.empty()) lanzette::choose_language(options.language);
     if (options.action != lanzette::Options::Action::play) return answer(options);
     apply(options);
     lanzette::Main(STAGE_FILE_ADVICE, options.stage_file);

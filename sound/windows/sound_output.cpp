@@ -1,6 +1,7 @@
 #include "sound/sound_output.h"
 
 #include "sound/windows/media_device.h"
+#include "text/language.h"
 
 #include <windows.h>
 
@@ -21,12 +22,11 @@ bool system_has_sound() {
 }
 
 // The system's media control needs nothing opened; the game only asks whether there is a
-// device to sound on, and says once when there is none.
+// device to sound on, and says once when there is none (as the page does, in its words).
 bool open_audio() {
     has_sound = midiOutGetNumDevs() > 0 || waveOutGetNumDevs() > 0;
     if (!has_sound) {
-        std::fprintf(stderr, "lanzette: No sound: the system has no MIDI or wave output; the game "
-                             "plays silently.\n");
+        std::fprintf(stderr, "lanzette: %s\n", lanzette::_("音を出せないため、音なしで遊びます。"));
         std::fflush(stderr);
     }
     return has_sound;

@@ -4,7 +4,8 @@
 # a leak, undefined behaviour, a rule of the target broken or an input that takes over 10 s
 # fails the run, and the input is kept in BUILD/artifacts/. Each target's output is in
 # BUILD/fuzz-runs/TARGET/fuzz.log, what it found in BUILD/fuzz-runs/TARGET/corpus/.
-#   tests/fuzz/run.sh BUILD SECONDS [TARGET]...      TARGET: stage_file settings_file command_line
+#   tests/fuzz/run.sh BUILD SECONDS [TARGET]...
+#   TARGET: stage_file settings_file command_line mo_catalogue
 set -euo pipefail
 if [[ $# -lt 2 ]]; then
     echo "usage: $0 BUILD SECONDS [TARGET]..." >&2
@@ -16,7 +17,7 @@ build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(stage_file settings_file command_line)
+[[ ${#targets[@]} -gt 0 ]] || targets=(stage_file settings_file command_line mo_catalogue)
 
 artifacts="$build/artifacts"
 mkdir -p "$artifacts"
@@ -30,6 +31,8 @@ for target in "${targets[@]}"; do
     cp "$here/seeds/$target"/* "$scratch/corpus/"
     # The game's own stage file, and its drawings as UTF-8 text: a file saved in the wrong encoding.
     [[ $target == stage_file ]] && cp "$root/assets/lumodat.dat" "$root/tools/generators/stages/lumodat.txt" "$scratch/corpus/"
+    # The English catalogue as msgfmt made it for the build.
+    [[ $target == mo_catalogue ]] && cp "$build/locale/en/LC_MESSAGES/lanzette.mo" "$scratch/corpus/en.mo"
     log="$scratch/fuzz.log"
     echo "fuzzing $target for $seconds s (log: $log)"
     # Standard error is closed for the code under test (the settings file's reader says there

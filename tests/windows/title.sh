@@ -8,11 +8,15 @@
 # the Windows player's advice. The media commands on the way (the game's debugger output, shown
 # by Wine's debugstr channel) follow the sound channel's order; M stops the piece at the media
 # control and a second M plays it on from where it stands, and --mute or a remembered
-# mute=true starts with no piece sounding. Skipped without Wine, MinGW-w64 or Xvfb.
-#   tests/windows/title.sh SOURCE WORK
+# mute=true starts with no piece sounding. All of it in Japanese, under a Japanese locale; then
+# the title in English where Windows shows its own texts in English and where --language en
+# asks for it, each line as wide as the desktop draws it (DESKTOP_TEXT,
+# tests/web/desktop_text.cpp) in its language. Skipped without Wine, MinGW-w64 or Xvfb.
+#   tests/windows/title.sh SOURCE WORK DESKTOP_TEXT
 set -euo pipefail
 source=$(realpath "$1")
 work=$(realpath -m "$2")
+desktop_text=$(realpath "$3")
 
 for tool in wine x86_64-w64-mingw32-g++ Xvfb xdotool convert compare; do
     if ! command -v "$tool" >/dev/null; then
@@ -32,6 +36,13 @@ source "$source/tests/desktop/x_server.bash"
 X_SERVER_PID=""
 GAME_PID=""
 export WINEPREFIX=$run/prefix WINEDEBUG=-all
+# The game runs under a Japanese player's locale: gettext on Windows reads LANG as it does on
+# Linux. Without one, Wine's Windows shows its own texts in English (it takes them from the
+# locale, and takes only locales that the system generated). Its characters stay UTF-8, the
+# X server's window names among them, for Wine and for the tools here that read those.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LC_CTYPE=C.UTF-8
+JAPANESE=ja_JP.UTF-8
 cleanup() {
     if [[ -n "$GAME_PID" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
     # The prefix's own server, started by this test.
@@ -61,24 +72,28 @@ lines_after() {
 start_x_server 1280x1024x24 || fail "no X server"
 export DISPLAY=$X_DISPLAY
 
-(cd "$game_folder" && WINEDEBUG=-all,warn+debugstr exec wine lanzette.exe >"$run/game.log" 2>&1) &
+(cd "$game_folder" && LANG=$JAPANESE WINEDEBUG=-all,warn+debugstr exec wine lanzette.exe >"$run/game.log" 2>&1) &
 GAME_PID=$!
 
-# The game window: the caption ランツェット over a drawing area of 640 x 512 (the wait window
+# The game window, as game: its caption over a drawing area of 640 x 512 (the wait window
 # before it is smaller). A new prefix takes Wine some seconds to set up.
-game=""
-for _ in $(seq 900); do
-    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
-    for id in $(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null || true); do
-        size=$(xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-        if [[ $size == 640x512 ]]; then
-            game=$id
-        fi
+find_game_window() {
+    local caption=$1
+    game=""
+    for _ in $(seq 900); do
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
+        for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true); do
+            size=$(xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
+            if [[ $size == 640x512 ]]; then
+                game=$id
+            fi
+        done
+        [[ -n "$game" ]] && return 0
+        sleep 0.1
     done
-    [[ -n "$game" ]] && break
-    sleep 0.1
-done
-[[ -n "$game" ]] || fail "no game window of 640 x 512 within 90 seconds"
+    fail "no game window of 640 x 512 captioned $caption within 90 seconds"
+}
+find_game_window ランツェット
 
 # The share of pixels near a colour in a region WxH+X+Y of a picture.
 share_of() {
@@ -101,14 +116,58 @@ wait_for_colour() {
     return 1
 }
 
+# The title picture at (192, 60), 256 x 96, as the layout puts it.
+convert "$source/assets/pictures/title.bmp" -alpha off "$run/title_bmp.png"
+title_picture_stands() {
+    convert "$1" -crop 256x96+192+60 +repage -alpha off "$run/title_picture.png"
+    differing=$(compare -metric AE "$run/title_picture.png" "$run/title_bmp.png" null: 2>&1 || true)
+    [[ "$differing" == 0 ]] || fail "$2: the title picture differs from title.bmp in $differing pixels"
+}
+
+# The title's lines of text (ui/screen_rows.cpp): top, colour, points and the game's text.
+TITLE_LINES=(
+    "5 #FF0000 15 [ランツェット］"
+    "210 #FFFFFF 15 物陰でいちゃついているカップル（☆）を槍（←）で突っつけ！"
+    "240 #FFFFFF 15 全６面だ！８００×６００ピクセル推奨。"
+    "300 #FFFFFF 15 [ルール]　マウスのボタンを押してる間、前進します。ただし"
+    "330 #FFFFFF 15 あまり押しすぎると疲れて方向転換してしまいます。"
+    "360 #FFFFFF 15 槍の本数は３本です。がんばってクリアしてください。"
+    "420 #C0C0FF 10.5 制作　ランツェット開発チーム　―　聖夜にひとりで作りました"
+)
+# A text in English as gettext gives it from the catalogues that the game ships.
+english() {
+    LC_ALL=C.UTF-8 LANGUAGE=en TEXTDOMAINDIR=$game_folder/locale gettext -d lanzette -- "$1"
+}
+# How wide the ink of a colour is in a picture, or in its region WxH+X+Y.
+ink_width() {
+    convert "$1" ${3:+-crop "$3" +repage} -alpha off -fuzz 8% -fill black +opaque "$2" -trim \
+        -format "%w" info:
+}
+# Each title line of a screenshot is as wide as the desktop draws its text in the language:
+# GDI and FreeType shade the same face's edges a little differently, the width within 3 pixels.
+title_lines_as_on_the_desktop() {
+    local picture=$1 language=$2
+    for line in "${TITLE_LINES[@]}"; do
+        read -r top colour points text <<<"$line"
+        if [[ $language == en ]]; then
+            translated=$(english "$text")
+            [[ $translated != "$text" ]] || fail "no English for $text in the catalogue"
+            text=$translated
+        fi
+        "$desktop_text" IPAPGothic "$points" "${colour#\#}" "$text" >"$run/desktop_line.ppm" ||
+            fail "the desktop cannot draw $text"
+        expected=$(ink_width "$run/desktop_line.ppm" "$colour")
+        shown=$(ink_width "$picture" "$colour" "640x30+0+$top")
+        ((shown >= expected - 3 && shown <= expected + 3)) ||
+            fail "$language: the title line at $top is $shown pixels wide, the desktop's $text $expected"
+    done
+}
+
 # The title's last line comes last.
 wait_for_colour title "#C0C0FF" 640x30+0+420 0.001 30 || fail "no title"
 title=$run/title.png
-# The title picture at (192, 60), 256 x 96, as the layout puts it.
-convert "$title" -crop 256x96+192+60 +repage -alpha off "$run/title_picture.png"
-convert "$source/assets/pictures/title.bmp" -alpha off "$run/title_bmp.png"
-differing=$(compare -metric AE "$run/title_picture.png" "$run/title_bmp.png" null: 2>&1 || true)
-[[ "$differing" == 0 ]] || fail "the title picture differs from title.bmp in $differing pixels"
+title_picture_stands "$title" ja
+title_lines_as_on_the_desktop "$title" ja
 # The lines of the title, each in its colour in its row: the name in red at the top, the
 # aim and the rules in white, the credits in pale blue, and nothing red where the rules are.
 for line in "#FF0000 640x30+0+5 0.005" "#FFFFFF 640x30+0+210 0.02" "#FFFFFF 640x30+0+240 0.02" \
@@ -125,7 +184,7 @@ ink_left=$(convert "$title" -crop 640x30+0+300 +repage -alpha off -fuzz 8% -fill
 
 # A second start says that the game runs already, in a box of its own, and ends when the box
 # is closed; the first goes on.
-(cd "$game_folder" && exec wine lanzette.exe >"$run/second.log" 2>&1) &
+(cd "$game_folder" && LANG=$JAPANESE exec wine lanzette.exe >"$run/second.log" 2>&1) &
 second=$!
 box=""
 for _ in $(seq 300); do
@@ -314,7 +373,7 @@ done
 
 # A stage file without starts is refused in a message box, and the game ends with status 1.
 : >"$run/empty.txt"
-(cd "$run" && exec wine "$game_folder/lanzette.exe" empty.txt >"$run/refused.log" 2>&1) &
+(cd "$run" && LANG=$JAPANESE exec wine "$game_folder/lanzette.exe" empty.txt >"$run/refused.log" 2>&1) &
 GAME_PID=$!
 box=""
 for _ in $(seq 300); do
@@ -345,4 +404,47 @@ tr -d '\r' <"$run/refused.log" | grep -qF "「lanzette.exe ファイル名」で
     fail "the advice does not say how to start with another stage file"
 grep -q "lanzette-stagecheck\|lanzette-tools" "$run/refused.log" &&
     fail "the advice names the desktop's stage checker"
+
+# The no-sound line of the Japanese game, when Wine has no sound device, is the game's own text.
+silent_note="lanzette: 音を出せないため、音なしで遊びます。"
+silent=""
+tr -d '\r' <"$run/game.log" | grep -qxF "$silent_note" && silent=yes
+
+# English: where Windows shows its own texts in English (no locale, see above), and where
+# --language en asks for it under the Japanese locale. The caption and the title's lines are
+# the catalogue's, the title picture the same, and the two runs show the same title.
+english_title() {
+    local name=$1
+    shift
+    (cd "$game_folder" && exec "$@" >"$run/$name.log" 2>&1) &
+    GAME_PID=$!
+    find_game_window "$(english ランツェット)"
+    wait_for_colour "$name" "#C0C0FF" 640x30+0+420 0.001 30 || fail "$name: no title"
+    title_picture_stands "$run/$name.png" "$name"
+    title_lines_as_on_the_desktop "$run/$name.png" en
+    xdotool windowfocus "$game"
+    sleep 0.3
+    xdotool key alt+F4
+    for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$GAME_PID" 2>/dev/null && fail "$name: the game did not end on the close request"
+    wait "$GAME_PID" || fail "$name: the game ended with status $?"
+    GAME_PID=""
+    if [[ -n "$silent" ]]; then
+        tr -d '\r' <"$run/$name.log" | grep -qxF "lanzette: $(english "${silent_note#lanzette: }")" ||
+            fail "$name: the game did not say in English that it plays silently"
+    fi
+}
+# Full screen, remembered above, would hide the window's size.
+rm -f "$settings"
+english_title english_windows env -u LANG wine lanzette.exe
+english_title english_option env LANG=$JAPANESE wine lanzette.exe --language en
+# The wait count below the lines goes on counting.
+for name in title english_windows; do
+    convert "$run/$name.png" -crop 640x440+0+0 +repage -alpha off "$run/$name-lines.png"
+done
+convert "$run/english_option.png" -crop 640x440+0+0 +repage -alpha off "$run/english_option-lines.png"
+differing=$(compare -metric AE "$run/english_windows-lines.png" "$run/english_option-lines.png" null: 2>&1 || true)
+[[ "$differing" == 0 ]] || fail "the English title of --language en differs from Windows' English in $differing pixels"
+differing=$(compare -metric AE "$run/title-lines.png" "$run/english_option-lines.png" null: 2>&1 || true)
+[[ "$differing" != 0 ]] || fail "the English title is the Japanese one"
 echo "windows title: ok"
