@@ -1,6 +1,6 @@
 #include "app/data_folder.h"
 
-#include "platform/program.h"
+#include "seam/program.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 #include "app/game_parts.h"
 
-#include "platform/font.h"
-#include "platform/program.h"
+#include "seam/font.h"
+#include "seam/program.h"
 #include "platform/surface.h"
 #include "text/language.h"
 #include "text/message_caption.h"

@@ -1,6 +1,6 @@
 #include "app/settings.h"
 
-#include "platform/regular_file.h"
+#include "seam/regular_file.h"
 #include "platform/view_scale.h"
 #include "text/language.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/start_up.h"
-#include "platform/program.h"
+#include "seam/program.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
 #include "sound/media_control.h"

@@ -3,7 +3,7 @@
 // when a piece did not play or peaks above -1 dBFS, where it comes near to clipping.
 // Usage: bench/sound_levels_bench (from the build folder's bench/).
 #include "app/start_up.h"
-#include "platform/program.h"
+#include "seam/program.h"
 #include "screens/input_routing.h"
 #include "sound/desktop/sound_output.h"
 #include "sound/sound_channel.h"

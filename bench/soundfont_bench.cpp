@@ -14,7 +14,7 @@
 #include "platform/desktop/mouse_input.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/event_pump.h"
-#include "platform/program.h"
+#include "seam/program.h"
 #include "platform/view.h"
 #include "sound/desktop/sound_output.h"
 #include "sound/desktop/soundfont.h"

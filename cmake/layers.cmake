@@ -38,7 +38,7 @@ endfunction()
 
 # The game's layers, top to bottom; each uses only those below it.
 lanzette_layer(lanzette_state FOLDERS state)
-lanzette_layer(lanzette_platform FOLDERS platform)
+lanzette_layer(lanzette_platform FOLDERS platform seam)
 lanzette_layer(lanzette_text FOLDERS text USES lanzette_platform)
 lanzette_layer(lanzette_ui FOLDERS ui
   USES lanzette_text lanzette_state lanzette_platform HEADERS_USE lanzette_platform)

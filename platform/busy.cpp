@@ -1,8 +1,8 @@
 #include "platform/busy.h"
 
-#include "platform/busy_wait.h"
+#include "seam/busy_wait.h"
 #include "platform/clock.h"
-#include "platform/native_window.h"
+#include "seam/native_window.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "platform/event.h"
 
 #include "platform/button_press.h"
-#include "platform/program.h"
+#include "seam/program.h"
 
 namespace platform {
 

@@ -2,8 +2,8 @@
 
 #include "platform/busy.h"
 #include "platform/clock.h"
-#include "platform/event_source.h"
-#include "platform/native_window.h"
+#include "seam/event_source.h"
+#include "seam/native_window.h"
 #include "platform/timer.h"
 
 namespace platform {

@@ -2,7 +2,7 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
-#include "platform/font.h"
+#include "seam/font.h"
 #include "platform/picture.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "platform/metrics.h"
 
-#include "platform/screen.h"
+#include "seam/screen.h"
 
 namespace platform {
 

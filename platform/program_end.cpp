@@ -1,4 +1,4 @@
-#include "platform/program.h"
+#include "seam/program.h"
 
 #include <vector>
 

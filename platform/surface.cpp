@@ -1,6 +1,6 @@
 #include "platform/surface.h"
 
-#include "platform/picture_file.h"
+#include "seam/picture_file.h"
 
 #include <algorithm>
 #include <optional>

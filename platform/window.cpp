@@ -1,8 +1,8 @@
 #include "platform/window.h"
 
 #include "platform/metrics.h"
-#include "platform/picture_file.h"
-#include "platform/screen.h"
+#include "seam/picture_file.h"
+#include "seam/screen.h"
 #include "platform/view.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
-#include "platform/native_window.h"
+#include "seam/native_window.h"
 #include "platform/picture.h"
 #include "platform/rect.h"
 #include "platform/view_scale.h"

@@ -1,4 +1,4 @@
-#include "text/catalogue.h"
+#include "seam/catalogue.h"
 
 #include <libintl.h>
 

@@ -1,6 +1,6 @@
 #include "screens/screen_flow.h"
 
-#include "platform/program.h"
+#include "seam/program.h"
 #include "platform/raster.h"
 #include "screens/slide.h"
 #include "sound/sound_channel.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "sound/media_device.h"
+#include "seam/media_device.h"
 
 namespace sound {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/program.h"
+#include "seam/program.h"
 #include "stage/cp932.h"
 #include "stage/stage_file.h"
 #include "stage/utf16_sign.h"

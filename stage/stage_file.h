@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/regular_file.h"
+#include "seam/regular_file.h"
 #include "state/game_state.h"
 
 namespace lanzette {

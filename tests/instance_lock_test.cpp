@@ -1,5 +1,5 @@
 #include "platform/desktop/instance_lock.h"
-#include "platform/program.h"
+#include "seam/program.h"
 
 #include <gtest/gtest.h>
 

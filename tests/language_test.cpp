@@ -1,7 +1,7 @@
 #include "game_fixture.h"
 #include "stage_pictures.h"
 
-#include "platform/font.h"
+#include "seam/font.h"
 #include "screens/screen_flow.h"
 #include "stage/load_stages.h"
 #include "text/language.h"

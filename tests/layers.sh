@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-game_folders="state platform text ui sound stage play screens app"
+game_folders="state seam platform text ui sound stage play screens app"
 program_folders="desktop web windows"
 standard='algorithm any array atomic barrier bit bitset cassert cctype cerrno cfenv cfloat
 charconv chrono cinttypes climits clocale cmath codecvt compare complex concepts

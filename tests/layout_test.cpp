@@ -2,7 +2,7 @@
 
 #include "platform/desktop/instance_lock.h"
 #include "platform/metrics.h"
-#include "platform/program.h"
+#include "seam/program.h"
 #include "ui/set_bounds.h"
 #include "ui/wait_window.h"
 

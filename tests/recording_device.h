@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/media_device.h"
+#include "seam/media_device.h"
 #include "sound/media_error.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "app/run_settings.h"
 #include "app/start_up.h"
 #include "platform/event_pump.h"
-#include "platform/screen.h"
+#include "seam/screen.h"
 #include "platform/view.h"
 #include "platform/view_scale.h"
 #include "platform/windows/mute_key.h"

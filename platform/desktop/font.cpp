@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "seam/font.h"
 
 #include "platform/desktop/picture_surface.h"
 #include "platform/metrics.h"

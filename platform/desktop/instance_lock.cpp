@@ -1,6 +1,6 @@
 #include "platform/desktop/instance_lock.h"
 #include "platform/desktop/home_folder.h"
-#include "platform/program.h"
+#include "seam/program.h"
 
 #include <fcntl.h>
 #include <pthread.h>

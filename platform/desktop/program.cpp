@@ -1,7 +1,7 @@
-#include "platform/program.h"
+#include "seam/program.h"
 
 #include "platform/desktop/box_signals.h"
-#include "platform/native_window.h"
+#include "seam/native_window.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "platform/desktop/video.h"
 
-#include "platform/game_controllers.h"
+#include "seam/game_controllers.h"
 
 #include "platform/desktop/ending_signals.h"
 #include "platform/desktop/lost_display.h"

@@ -2,7 +2,7 @@
 
 #include "platform/desktop/picture_surface.h"
 #include "platform/desktop/scale_in_place.h"
-#include "platform/native_window.h"
+#include "seam/native_window.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,4 +1,4 @@
-#include "platform/event_source.h"
+#include "seam/event_source.h"
 
 #include "platform/clock.h"
 #include "platform/null/event_queue.h"

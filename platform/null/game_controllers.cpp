@@ -1,4 +1,4 @@
-#include "platform/game_controllers.h"
+#include "seam/game_controllers.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
-#include "platform/native_window.h"
+#include "seam/native_window.h"
 
-#include "platform/screen.h"
+#include "seam/screen.h"
 
 namespace platform {
 

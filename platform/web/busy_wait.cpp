@@ -1,4 +1,4 @@
-#include "platform/busy_wait.h"
+#include "seam/busy_wait.h"
 
 #include "platform/clock.h"
 #include "platform/web/page_turns.h"

@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "seam/font.h"
 
 #include "platform/web/page.h"
 

@@ -1,4 +1,4 @@
-#include "platform/native_window.h"
+#include "seam/native_window.h"
 
 #include "platform/web/page.h"
 #include "platform/web/page_turns.h"

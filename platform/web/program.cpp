@@ -1,6 +1,6 @@
-#include "platform/program.h"
-#include "platform/game_controllers.h"
-#include "platform/screen.h"
+#include "seam/program.h"
+#include "seam/game_controllers.h"
+#include "seam/screen.h"
 
 #include "platform/web/page.h"
 

@@ -1,6 +1,6 @@
-#include "text/catalogue.h"
+#include "seam/catalogue.h"
 
-#include "platform/regular_file.h"
+#include "seam/regular_file.h"
 #include "platform/windows/mo_catalogue.h"
 #include "platform/windows/wide_text.h"
 

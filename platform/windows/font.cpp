@@ -1,7 +1,7 @@
-#include "platform/font.h"
+#include "seam/font.h"
 
 #include "platform/metrics.h"
-#include "platform/program.h"
+#include "seam/program.h"
 #include "platform/windows/message_box.h"
 #include "platform/windows/wide_text.h"
 

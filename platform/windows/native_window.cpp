@@ -1,4 +1,4 @@
-#include "platform/native_window.h"
+#include "seam/native_window.h"
 
 #include "platform/clock.h"
 #include "platform/windows/gdi_window.h"

@@ -1,4 +1,4 @@
-#include "platform/picture_file.h"
+#include "seam/picture_file.h"
 
 #include "platform/windows/wide_text.h"
 

@@ -1,6 +1,6 @@
-#include "platform/program.h"
+#include "seam/program.h"
 
-#include "platform/native_window.h"
+#include "seam/native_window.h"
 #include "platform/windows/message_box.h"
 #include "platform/windows/wide_text.h"
 

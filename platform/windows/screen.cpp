@@ -1,4 +1,4 @@
-#include "platform/screen.h"
+#include "seam/screen.h"
 
 #include <windows.h>
 

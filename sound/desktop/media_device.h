@@ -8,7 +8,7 @@
 
 #include "sound/desktop/midi_synth.h"
 #include "sound/desktop/wave_piece.h"
-#include "sound/media_device.h"
+#include "seam/media_device.h"
 #include "sound/media_error.h"
 
 namespace sound {

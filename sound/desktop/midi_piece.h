@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "sound/desktop/midi_synth.h"
-#include "sound/media_device.h"
+#include "seam/media_device.h"
 #include "sound/midi_timing.h"
 
 namespace sound {

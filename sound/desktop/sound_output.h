@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sound/sound_output.h"
+#include "seam/sound_output.h"
 
 namespace sound {
 

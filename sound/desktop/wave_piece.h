@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "sound/media_device.h"
+#include "seam/media_device.h"
 
 namespace sound {
 

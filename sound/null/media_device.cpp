@@ -1,4 +1,4 @@
-#include "sound/media_device.h"
+#include "seam/media_device.h"
 
 #include "sound/media_error.h"
 

@@ -1,4 +1,4 @@
-#include "sound/sound_output.h"
+#include "seam/sound_output.h"
 
 namespace sound {
 

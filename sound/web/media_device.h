@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "sound/media_device.h"
+#include "seam/media_device.h"
 
 namespace sound {
 

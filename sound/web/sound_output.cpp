@@ -1,5 +1,5 @@
-#include "sound/sound_output.h"
-#include "sound/media_device.h"
+#include "seam/sound_output.h"
+#include "seam/media_device.h"
 #include "sound/web/media_device.h"
 
 namespace sound {

@@ -1,4 +1,4 @@
-#include "sound/sound_output.h"
+#include "seam/sound_output.h"
 
 #include "sound/windows/media_device.h"
 #include "text/language.h"

@@ -5,7 +5,7 @@
 //
 // Writes the picture that render_text gives, TEXT in the colour on black, as a binary PPM
 // (P6); exits 1 when no font can be found.
-#include "platform/font.h"
+#include "seam/font.h"
 
 #include <cstdio>
 #include <cstdlib>

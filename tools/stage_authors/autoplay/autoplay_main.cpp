@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/program.h"
+#include "seam/program.h"
 #include "state/game_state.h"
 #include "tools/stage_authors/autoplay/autoplayer.h"
 #include "tools/stage_authors/autoplay/headless_game.h"
