@@ -1,6 +1,7 @@
 #include "platform/native_window.h"
 
 #include "platform/clock.h"
+#include "platform/windows/dpi.h"
 #include "platform/windows/gdi_window.h"
 #include "platform/windows/wide_text.h"
 
@@ -116,14 +117,9 @@ class GdiWindow : public NativeWindow {
         if (full == full_) return;
         full_ = full;
         if (full) {
-            MONITORINFO screen{};
-            screen.cbSize = sizeof screen;
-            GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST), &screen);
             SetWindowLongPtrW(handle_, GWL_STYLE,
                               WS_POPUP | (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE));
-            const RECT& r = screen.rcMonitor;
-            SetWindowPos(handle_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                         SWP_FRAMECHANGED);
+            fill_monitor(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST));
         } else {
             SetWindowLongPtrW(handle_, GWL_STYLE,
                               style_ | (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE));
@@ -134,10 +130,23 @@ class GdiWindow : public NativeWindow {
 
     bool full() const override { return full_; }
 
+    // Where Windows would have the window at a new DPI: a full window fills the monitor
+    // that it went to, as before; another takes the rectangle that Windows suggests, until
+    // the view's scale for the DPI places it anew.
+    void follow_dpi(const RECT& suggested) {
+        if (full_) {
+            fill_monitor(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+            return;
+        }
+        SetWindowPos(handle_, nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
     void place(int x, int y, int width, int height) override {
         drop_picture();
         RECT r{x, y, x + width, y + height};
-        AdjustWindowRectEx(&r, style_, FALSE, extended_);
+        add_frame(r, style_, extended_, window_dpi(handle_));
         SetWindowPos(handle_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -158,7 +167,7 @@ class GdiWindow : public NativeWindow {
 
     std::optional<Borders> known_frame() const override {
         RECT r{0, 0, 0, 0};
-        AdjustWindowRectEx(&r, style_, FALSE, extended_);
+        add_frame(r, style_, extended_, window_dpi(handle_));
         return Borders{-r.top, -r.left, r.bottom, r.right};
     }
 
@@ -218,6 +227,15 @@ class GdiWindow : public NativeWindow {
     }
 
   private:
+    void fill_monitor(HMONITOR monitor) {
+        MONITORINFO screen{};
+        screen.cbSize = sizeof screen;
+        GetMonitorInfoW(monitor, &screen);
+        const RECT& r = screen.rcMonitor;
+        SetWindowPos(handle_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_FRAMECHANGED);
+    }
+
     void drop_picture() {
         picture_ = Picture();
         dirty_ = false;
@@ -286,6 +304,10 @@ void paint_window(HWND handle) {
         BeginPaint(handle, &paint);
         EndPaint(handle, &paint);
     }
+}
+
+void follow_dpi(HWND handle, const RECT& suggested) {
+    if (GdiWindow* w = gdi_window(handle)) w->follow_dpi(suggested);
 }
 
 bool changes_waiting() {
