@@ -4,13 +4,13 @@
 # scale where it fits with its frame, the largest that fits where not, and by the two thirds
 # rule at 96 DPI, as the desktop chooses; every logical pixel of the title picture is a
 # square of scale x scale screen pixels; the message box of a second start grows its face
-# with the DPI. Skipped without Wine, MinGW-w64 or Xvfb.
+# with the DPI. Skipped without Wine, MinGW-w64, NSIS or Xvfb.
 #   tests/windows/scale.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
 work=$(realpath -m "$2")
 
-for tool in wine x86_64-w64-mingw32-g++ Xvfb xdotool convert compare; do
+for tool in wine x86_64-w64-mingw32-g++ makensis Xvfb xdotool convert compare; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
         exit 77

@@ -5,13 +5,13 @@
 # already, a press starts stage 1 with its board, holding moves the arrow into a crash and a
 # restart, F11 fills the screen and M mutes, each remembered in the settings file, the close
 # request ends the program, and a stage file without starts is refused in a message box with
-# the Windows player's advice. Skipped without Wine, MinGW-w64 or Xvfb.
+# the Windows player's advice. Skipped without Wine, MinGW-w64, NSIS or Xvfb.
 #   tests/windows/title.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
 work=$(realpath -m "$2")
 
-for tool in wine x86_64-w64-mingw32-g++ Xvfb xdotool convert compare; do
+for tool in wine x86_64-w64-mingw32-g++ makensis Xvfb xdotool convert compare; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
         exit 77
