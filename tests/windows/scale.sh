@@ -34,6 +34,13 @@ fail() {
     exit 1
 }
 
+# The manifest that makes the process DPI aware is in the program; the calls of Windows 8.1
+# and 10 for the DPI are looked up at run time, not imported, so that it starts without them.
+exe=$game_folder/lanzette.exe
+grep -q 'PerMonitorV2' "$exe" || fail "no per-monitor DPI awareness in the program's manifest"
+imported=$(x86_64-w64-mingw32-objdump -p "$exe" | grep -E 'DpiFor|ForDpi|DpiAwareness' || true)
+[[ -z "$imported" ]] || fail "the program imports calls that older Windows lack: $imported"
+
 # The width of the message box that a second start shows, in NAME.png.
 second_box_width() {
     local name=$1 second box=""
