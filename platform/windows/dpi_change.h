@@ -11,4 +11,8 @@ namespace platform {
 // anew at the view's scale.
 std::function<void()> dpi_change_action(UINT dpi);
 
+// The view's scale for a DPI, as that action would make it: for WM_GETDPISCALEDSIZE, which
+// Windows sends before WM_DPICHANGED.
+int view_scale_at(UINT dpi);
+
 } // namespace platform

@@ -89,6 +89,8 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l)
     case WM_SIZE:
         for_window(handle, Event::Kind::resized);
         return 0;
+    case WM_GETDPISCALEDSIZE:
+        return size_at_dpi(handle, static_cast<UINT>(w), *reinterpret_cast<SIZE*>(l));
     case WM_DPICHANGED:
         follow_dpi(handle, *reinterpret_cast<const RECT*>(l));
         queued().push_back(dpi_change_action(HIWORD(w)));

@@ -21,6 +21,11 @@ UINT primary_monitor_dpi() {
 // scale once.
 UINT followed_dpi = 0;
 
+UINT view_dpi() {
+    if (followed_dpi == 0) followed_dpi = primary_monitor_dpi();
+    return followed_dpi;
+}
+
 } // namespace
 
 double primary_monitor_scale() {
@@ -32,8 +37,7 @@ void on_monitor_scale_change(void (*handler)(int scale)) {
 }
 
 std::function<void()> dpi_change_action(UINT dpi) {
-    if (followed_dpi == 0) followed_dpi = primary_monitor_dpi();
-    const UINT before = followed_dpi;
+    const UINT before = view_dpi();
     followed_dpi = dpi;
     return [dpi, before] {
         if (dpi != before && scale_change)
@@ -41,6 +45,10 @@ std::function<void()> dpi_change_action(UINT dpi) {
                                        static_cast<int>(dpi)));
         Window::apply_view_to_all();
     };
+}
+
+int view_scale_at(UINT dpi) {
+    return scale_for_dpi(current_view().scale, static_cast<int>(view_dpi()), static_cast<int>(dpi));
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/windows/dpi.h"
+#include "platform/windows/dpi_change.h"
 #include "platform/windows/gdi_window.h"
 #include "platform/windows/wide_text.h"
 
@@ -130,9 +131,23 @@ class GdiWindow : public NativeWindow {
 
     bool full() const override { return full_; }
 
+    // The size of the window at a new DPI, asked before WM_DPICHANGED: its drawing area at
+    // the view's scale for that DPI and its frame there, so that the rectangle that Windows
+    // then suggests shows the picture by whole pixels. None for a full window, which fills
+    // its monitor whatever the DPI.
+    bool size_at_dpi(UINT dpi, SIZE& size) const {
+        if (full_ || picture_.empty()) return false;
+        const int scale = view_scale_at(dpi);
+        RECT r{0, 0, picture_.width() * scale, picture_.height() * scale};
+        add_frame(r, style_, extended_, dpi);
+        size = SIZE{r.right - r.left, r.bottom - r.top};
+        return true;
+    }
+
     // Where Windows would have the window at a new DPI: a full window fills the monitor
-    // that it went to, as before; another takes the rectangle that Windows suggests, until
-    // the view's scale for the DPI places it anew.
+    // that it went to, as before; another takes the rectangle that Windows suggests (of
+    // size_at_dpi's size where Windows asked for it), until the view's scale for the DPI
+    // places it anew.
     void follow_dpi(const RECT& suggested) {
         if (full_) {
             fill_monitor(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
@@ -304,6 +319,11 @@ void paint_window(HWND handle) {
         BeginPaint(handle, &paint);
         EndPaint(handle, &paint);
     }
+}
+
+bool size_at_dpi(HWND handle, UINT dpi, SIZE& size) {
+    const GdiWindow* w = gdi_window(handle);
+    return w && w->size_at_dpi(dpi, size);
 }
 
 void follow_dpi(HWND handle, const RECT& suggested) {
