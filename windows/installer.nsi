@@ -56,6 +56,8 @@ Section
 SectionEnd
 
 Section "Uninstall"
+    ; Its window goes when it is done: nothing is left to say.
+    SetAutoClose true
     ; Each file and folder that the installer made, and no other: a folder that holds
     ; anything else stays.
     !include "${INSTALLED}"

@@ -4,8 +4,9 @@
 # %LOCALAPPDATA%\Programs\Lanzette with an uninstaller, a Start-menu shortcut that starts the
 # game (its title picture pixel for pixel) and an entry in Add/Remove Programs; the entry's
 # uninstaller, run silently, removes all that and nothing else: a file of the player's in
-# the game's folder and the settings in %APPDATA%\Lanzette stay. Skipped without Wine,
-# MinGW-w64, NSIS or Xvfb.
+# the game's folder and the settings in %APPDATA%\Lanzette stay; run by the player, who says
+# yes to its question, it removes the settings too. Skipped without Wine, MinGW-w64, NSIS or
+# Xvfb.
 #   tests/windows/installer.sh SOURCE WORK
 set -euo pipefail
 source=$(realpath "$1")
@@ -110,4 +111,33 @@ left=$(cd "$installed" && find . -mindepth 1 | sort | tr '\n' ' ')
 [[ ! -e $shortcut ]] || fail "the uninstaller left the shortcut"
 wine reg query "$key" >/dev/null 2>&1 && fail "the uninstaller left the entry in Add/Remove Programs"
 [[ -f $settings ]] || fail "the uninstaller removed the player's settings"
+# Installed again and uninstalled by the player, who answers the uninstaller's question
+# about the settings with yes: they go too.
+wine "$setup" /S >>"$run/setup.log" 2>&1 || fail "the second install ended with status $?"
+[[ -f $installed/lanzette.exe ]] || fail "the second install put no game in $installed"
+# The windows of the uninstaller, captioned "Lanzette Uninstall " with a space: its pages,
+# then its question over them.
+uninstaller_windows() {
+    xdotool search --onlyvisible --name '^Lanzette Uninstall' 2>/dev/null || true
+}
+# Waits for the uninstaller's windows to number N, and presses KEY in the last one.
+press_in_uninstaller() {
+    local count=$1 key=$2 ids=()
+    for _ in $(seq 300); do
+        mapfile -t ids < <(uninstaller_windows)
+        [[ ${#ids[@]} -ge $count ]] && break
+        sleep 0.1
+    done
+    [[ ${#ids[@]} -ge $count ]] || fail "the uninstaller did not show window $count"
+    sleep 0.5
+    xdotool key --window "${ids[-1]}" "$key"
+}
+wine "$(winepath -u "$uninstaller")" >>"$run/uninstall.log" 2>&1 || fail "the uninstaller ended with status $?"
+press_in_uninstaller 1 Return # Uninstall
+press_in_uninstaller 2 y      # yes, the settings too
+# The uninstaller's window closes when it is done.
+timeout 60 wineserver -w || fail "the uninstaller did not end"
+[[ ! -e $settings ]] || fail "the settings stayed when the player asked for them to go"
+[[ ! -e $installed/lanzette.exe ]] || fail "the player's uninstall left the game"
+
 echo "windows installer: ok ($(du -h "$setup" | cut -f1) installer)"
