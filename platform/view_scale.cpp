@@ -22,6 +22,11 @@ int default_window_scale(int usable_height, int picture_height, double desktop_s
     return std::min(wanted, fits);
 }
 
+int scale_for_dpi(int scale, int dpi_before, int dpi_after) {
+    const double kept = static_cast<double>(scale) * dpi_after / dpi_before;
+    return std::clamp(static_cast<int>(std::lround(kept)), 1, MAX_WINDOW_SCALE);
+}
+
 int fitting_scale(int area_width, int area_height, int picture_width, int picture_height) {
     return std::max(1, std::min(area_width / picture_width, area_height / picture_height));
 }

@@ -33,6 +33,10 @@ struct Area {
 // two thirds of the usable height. Never more than fits the usable height, never below 1.
 int default_window_scale(int usable_height, int picture_height, double desktop_scale);
 
+// The scale at which a picture shown at scale for one DPI keeps about its size on a screen
+// of another: scale times the change, rounded, from 1 to the largest scale.
+int scale_for_dpi(int scale, int dpi_before, int dpi_after);
+
 // The largest whole factor at which the picture fits the area, at least 1.
 int fitting_scale(int area_width, int area_height, int picture_width, int picture_height);
 

@@ -2,9 +2,10 @@
 # Makes the game for Windows with MinGW-w64: build-windows/lanzette/ (OUT/lanzette/ when OUT
 # is given) holds lanzette.exe beside its data (stage file, pictures, sound folder), the
 # faces it draws its texts in with their licences, the game's copyright and a read-me, and
-# build-windows/lanzette-windows.zip holds that folder, for a player to unpack and start.
-# Needs g++-mingw-w64-x86-64 (scripts/install-deps.sh test), fonts-ipafont-gothic and
-# fonts-urw-base35. Run from anywhere.
+# build-windows/lanzette-windows.zip holds that folder, for a player to unpack and start;
+# build-windows/lanzette-setup.exe installs it. Needs g++-mingw-w64-x86-64 and nsis
+# (scripts/install-deps.sh test), fonts-ipafont-gothic and fonts-urw-base35. Run from
+# anywhere.
 #   scripts/build-windows.sh [OUT]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -35,4 +36,14 @@ mv "$game.new" "$game"
 
 rm -f "$out/lanzette-windows.zip"
 (cd "$out" && cmake -E tar cf lanzette-windows.zip --format=zip lanzette)
-echo "The game for Windows is in $game, zipped in $out/lanzette-windows.zip ($(du -sh "$out/lanzette-windows.zip" | cut -f1))."
+
+# The installer, build-windows/lanzette-setup.exe (windows/installer.nsi); its uninstaller
+# removes the files and folders listed here, children first.
+(cd "$game" && find . -mindepth 1 -depth -printf '%y %P\n') | sed 's|/|\\|g' |
+    awk '{ t = $1; sub(/^. /, ""); print (t == "d" ? "RMDir" : "Delete") " \"$INSTDIR\\" $0 "\"" }' \
+    >"$out/installed.nsh"
+makensis -V2 -INPUTCHARSET UTF8 -DGAME="$game" -DINSTALLED="$out/installed.nsh" \
+    -DVERSION="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$out/build/CMakeCache.txt")" \
+    -DOUT="$out/lanzette-setup.exe" "$root/windows/installer.nsi"
+echo "The game for Windows is in $game, zipped in $out/lanzette-windows.zip ($(du -sh "$out/lanzette-windows.zip" | cut -f1)),
+and its installer is $out/lanzette-setup.exe."

@@ -11,11 +11,12 @@ for wanted in "$@"; do
     case $wanted in
     test)
         # Clang and its sanitizer runtimes build the ThreadSanitizer run and the fuzz targets
-        # (libclang-rt-dev brings libFuzzer); MinGW-w64 builds the game for Windows, and
-        # Wine (the command wine, of the package wine, and its 64-bit loader) runs it there.
+        # (libclang-rt-dev brings libFuzzer); MinGW-w64 builds the game for Windows and NSIS
+        # its installer, and Wine (the command wine, of the package wine, and its 64-bit
+        # loader) runs them there.
         packages+=(libgtest-dev xvfb xdotool x11-utils imagemagick openbox desktop-file-utils
                    libxml2-utils appstream-compose dpkg-dev lintian clang libclang-rt-dev
-                   g++-mingw-w64-x86-64 wine wine64) ;;
+                   g++-mingw-w64-x86-64 nsis wine wine64) ;;
     web)
         # The music is rendered through FluidR3 (MIT licence) and encoded as Opus and, with
         # ffmpeg's own encoder, as AAC;

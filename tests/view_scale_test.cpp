@@ -30,6 +30,25 @@ TEST(ViewScale, DefaultFollowsTheUsableHeightAndTheDesktopScale) {
             << c.usable_height << " lines at desktop scale " << c.desktop_scale;
 }
 
+TEST(ViewScale, AChangeOfDpiKeepsThePicturesSizeInWholeSteps) {
+    struct Case {
+        int scale, before, after;
+        int expected;
+    };
+    const Case cases[] = {
+        {1, 96, 192, 2},  {2, 192, 96, 1}, // to a monitor at 200 % and back
+        {1, 96, 144, 2},  {2, 144, 96, 1}, // 150 %: half a step rounds up, and back down
+        {2, 96, 144, 3},  {3, 144, 96, 2}, // the player's scale 2 at 150 % and back
+        {1, 96, 120, 1},  {1, 120, 96, 1}, // 125 % is nearer to the same scale
+        {3, 96, 192, 6},  {3, 288, 96, 1}, // the player's scale carried over
+        {1, 288, 96, 1},  {2, 96, 480, 8}, // never below 1, never beyond the largest
+        {4, 192, 192, 4},                  // the same DPI keeps the scale
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::scale_for_dpi(c.scale, c.before, c.after), c.expected)
+            << "scale " << c.scale << " from " << c.before << " to " << c.after << " dpi";
+}
+
 TEST(ViewScale, FullScreenTakesTheLargestFactorThatFitsAndCentresIt) {
     struct Case {
         int w, h;

@@ -7,6 +7,7 @@
 #include "seam/screen.h"
 #include "platform/view.h"
 #include "platform/view_scale.h"
+#include "platform/windows/monitor_scale.h"
 #include "platform/windows/mute_key.h"
 #include "platform/windows/process_start.h"
 #include "screens/screen_flow.h"
@@ -60,8 +61,18 @@ void remember_player_change() {
     lanzette::write_settings(lanzette::settings_path(), to_save.settings());
 }
 
-// The options over the settings file's values; the scale, unless chosen, the largest whole
-// one at which the picture takes at most two thirds of the screen's height.
+// The windows went to a monitor of another DPI: the scale for it, as far as the game window
+// fits there. Windows chose it, not the player: the settings file keeps the player's.
+void follow_monitor_scale(int scale) {
+    platform::View view = platform::current_view();
+    view.scale = std::min(scale, lanzette::Form1.largest_scale());
+    shown.window_scale = view.scale;
+    platform::set_view(view);
+}
+
+// The options over the settings file's values; the scale, unless chosen, the monitor's
+// scale as Windows gives it, or with none above 1 the largest whole one at which the picture
+// takes at most two thirds of the screen's height; either as far as the window fits.
 void apply(const lanzette::Options& options) {
     const lanzette::Settings remembered = lanzette::read_settings(lanzette::settings_path());
     const lanzette::Settings starting = lanzette::starting_settings(options, remembered);
@@ -70,7 +81,8 @@ void apply(const lanzette::Options& options) {
     view.scale = starting.window_scale
                      ? std::min(starting.window_scale, largest)
                      : std::min(platform::default_window_scale(platform::usable_screen_area().h,
-                                                               PICTURE_HEIGHT, 1.0),
+                                                               PICTURE_HEIGHT,
+                                                               platform::primary_monitor_scale()),
                                 largest);
     view.fullscreen = starting.fullscreen;
     platform::set_view(view);
@@ -80,6 +92,7 @@ void apply(const lanzette::Options& options) {
     shown = remembered;
     shown = showing_now();
     platform::on_view_change([](const platform::View&) { remember_player_change(); });
+    platform::on_monitor_scale_change(follow_monitor_scale);
     platform::on_mute_key([] {
         sound::set_muted(!sound::muted());
         remember_player_change();

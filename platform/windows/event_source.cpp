@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/event.h"
+#include "platform/windows/dpi_change.h"
 #include "platform/windows/gdi_window.h"
 #include "platform/windows/key_input.h"
 
@@ -87,6 +88,12 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l)
         return 0;
     case WM_SIZE:
         for_window(handle, Event::Kind::resized);
+        return 0;
+    case WM_GETDPISCALEDSIZE:
+        return size_at_dpi(handle, static_cast<UINT>(w), *reinterpret_cast<SIZE*>(l));
+    case WM_DPICHANGED:
+        follow_dpi(handle, *reinterpret_cast<const RECT*>(l));
+        queued().push_back(dpi_change_action(HIWORD(w)));
         return 0;
     case WM_ENDSESSION:
         if (w) queue(Event{Event::Kind::quit});

@@ -2,6 +2,7 @@
 
 #include "platform/metrics.h"
 #include "seam/program.h"
+#include "platform/windows/dpi.h"
 #include "platform/windows/message_box.h"
 #include "platform/windows/wide_text.h"
 
@@ -166,8 +167,9 @@ Picture render_text(const Font& font, const std::string& text, Color fore, Color
     return picture;
 }
 
-HFONT default_face() {
-    const Font* face = font(DEFAULT_FONT_FAMILY, DEFAULT_FONT_POINTS);
+HFONT default_face(UINT dpi) {
+    const Font* face =
+        font(DEFAULT_FONT_FAMILY, DEFAULT_FONT_POINTS * static_cast<double>(dpi) / STANDARD_DPI);
     return face ? face->handle : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 

@@ -1,5 +1,7 @@
 #include "platform/windows/message_box.h"
 
+#include "platform/windows/dpi.h"
+
 #include <algorithm>
 #include <string>
 
@@ -10,7 +12,7 @@ namespace {
 // The ids of a message box's text and of its OK button.
 constexpr int BOX_TEXT = 0xFFFF;
 constexpr int BOX_OK = IDOK;
-// The widest that the text is let grow to before it wraps.
+// The widest that the text is let grow to before it wraps, at the standard DPI.
 constexpr int WIDEST_TEXT = 480;
 
 HHOOK hook = nullptr;
@@ -27,7 +29,9 @@ void dress(HWND box) {
     HWND text = GetDlgItem(box, BOX_TEXT);
     HWND ok = GetDlgItem(box, BOX_OK);
     if (!text) return;
-    HFONT face = default_face();
+    // Windows scales the box's frame and controls to its monitor; the face, set here, too.
+    const UINT dpi = window_dpi(box);
+    HFONT face = default_face(dpi);
     SendMessageW(text, WM_SETFONT, reinterpret_cast<WPARAM>(face), TRUE);
     if (ok) SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(face), TRUE);
 
@@ -36,7 +40,7 @@ void dress(HWND box) {
         GetWindowTextW(text, words.data(), static_cast<int>(words.size()))));
     HDC dc = GetDC(text);
     HGDIOBJ before = SelectObject(dc, face);
-    RECT needed{0, 0, WIDEST_TEXT, 0};
+    RECT needed{0, 0, MulDiv(WIDEST_TEXT, static_cast<int>(dpi), STANDARD_DPI), 0};
     DrawTextW(dc, words.c_str(), -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(dc, before);
     ReleaseDC(text, dc);

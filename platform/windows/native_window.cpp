@@ -1,6 +1,8 @@
 #include "seam/native_window.h"
 
 #include "platform/clock.h"
+#include "platform/windows/dpi.h"
+#include "platform/windows/dpi_change.h"
 #include "platform/windows/gdi_window.h"
 #include "platform/windows/wide_text.h"
 
@@ -116,14 +118,9 @@ class GdiWindow : public NativeWindow {
         if (full == full_) return;
         full_ = full;
         if (full) {
-            MONITORINFO screen{};
-            screen.cbSize = sizeof screen;
-            GetMonitorInfoW(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST), &screen);
             SetWindowLongPtrW(handle_, GWL_STYLE,
                               WS_POPUP | (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE));
-            const RECT& r = screen.rcMonitor;
-            SetWindowPos(handle_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
-                         SWP_FRAMECHANGED);
+            fill_monitor(MonitorFromWindow(handle_, MONITOR_DEFAULTTONEAREST));
         } else {
             SetWindowLongPtrW(handle_, GWL_STYLE,
                               style_ | (GetWindowLongPtrW(handle_, GWL_STYLE) & WS_VISIBLE));
@@ -134,10 +131,37 @@ class GdiWindow : public NativeWindow {
 
     bool full() const override { return full_; }
 
+    // The size of the window at a new DPI, asked before WM_DPICHANGED: its drawing area at
+    // the view's scale for that DPI and its frame there, so that the rectangle that Windows
+    // then suggests shows the picture by whole pixels. None for a full window, which fills
+    // its monitor whatever the DPI.
+    bool size_at_dpi(UINT dpi, SIZE& size) const {
+        if (full_ || picture_.empty()) return false;
+        const int scale = view_scale_at(dpi);
+        RECT r{0, 0, picture_.width() * scale, picture_.height() * scale};
+        add_frame(r, style_, extended_, dpi);
+        size = SIZE{r.right - r.left, r.bottom - r.top};
+        return true;
+    }
+
+    // Where Windows would have the window at a new DPI: a full window fills the monitor
+    // that it went to, as before; another takes the rectangle that Windows suggests (of
+    // size_at_dpi's size where Windows asked for it), until the view's scale for the DPI
+    // places it anew.
+    void follow_dpi(const RECT& suggested) {
+        if (full_) {
+            fill_monitor(MonitorFromRect(&suggested, MONITOR_DEFAULTTONEAREST));
+            return;
+        }
+        SetWindowPos(handle_, nullptr, suggested.left, suggested.top,
+                     suggested.right - suggested.left, suggested.bottom - suggested.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+
     void place(int x, int y, int width, int height) override {
         drop_picture();
         RECT r{x, y, x + width, y + height};
-        AdjustWindowRectEx(&r, style_, FALSE, extended_);
+        add_frame(r, style_, extended_, window_dpi(handle_));
         SetWindowPos(handle_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -158,7 +182,7 @@ class GdiWindow : public NativeWindow {
 
     std::optional<Borders> known_frame() const override {
         RECT r{0, 0, 0, 0};
-        AdjustWindowRectEx(&r, style_, FALSE, extended_);
+        add_frame(r, style_, extended_, window_dpi(handle_));
         return Borders{-r.top, -r.left, r.bottom, r.right};
     }
 
@@ -218,6 +242,15 @@ class GdiWindow : public NativeWindow {
     }
 
   private:
+    void fill_monitor(HMONITOR monitor) {
+        MONITORINFO screen{};
+        screen.cbSize = sizeof screen;
+        GetMonitorInfoW(monitor, &screen);
+        const RECT& r = screen.rcMonitor;
+        SetWindowPos(handle_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                     SWP_FRAMECHANGED);
+    }
+
     void drop_picture() {
         picture_ = Picture();
         dirty_ = false;
@@ -286,6 +319,15 @@ void paint_window(HWND handle) {
         BeginPaint(handle, &paint);
         EndPaint(handle, &paint);
     }
+}
+
+bool size_at_dpi(HWND handle, UINT dpi, SIZE& size) {
+    const GdiWindow* w = gdi_window(handle);
+    return w && w->size_at_dpi(dpi, size);
+}
+
+void follow_dpi(HWND handle, const RECT& suggested) {
+    if (GdiWindow* w = gdi_window(handle)) w->follow_dpi(suggested);
 }
 
 bool changes_waiting() {

@@ -10,7 +10,6 @@
 namespace platform {
 
 void prepare_process() {
-    SetProcessDPIAware();
     timeBeginPeriod(1);
 }
 

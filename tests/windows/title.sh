@@ -11,14 +11,15 @@
 # mute=true starts with no piece sounding. All of it in Japanese, under a Japanese locale; then
 # the title in English where Windows shows its own texts in English and where --language en
 # asks for it, each line as wide as the desktop draws it (DESKTOP_TEXT,
-# tests/web/desktop_text.cpp) in its language. Skipped without Wine, MinGW-w64 or Xvfb.
+# tests/web/desktop_text.cpp) in its language. Skipped without Wine, MinGW-w64,
+# NSIS or Xvfb.
 #   tests/windows/title.sh SOURCE WORK DESKTOP_TEXT
 set -euo pipefail
 source=$(realpath "$1")
 work=$(realpath -m "$2")
 desktop_text=$(realpath "$3")
 
-for tool in wine x86_64-w64-mingw32-g++ Xvfb xdotool convert compare; do
+for tool in wine x86_64-w64-mingw32-g++ makensis Xvfb xdotool convert compare; do
     if ! command -v "$tool" >/dev/null; then
         echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
         exit 77

@@ -1,0 +1,52 @@
+# What the Windows tests share: an X server of their own with Wine on it, in a prefix of the
+# test's, and the game's windows found by their caption. Needs x_server.bash sourced first.
+# The variables that cleanup_wine ends: X_SERVER_PID, and GAME_PID for a game started.
+X_SERVER_PID=""
+GAME_PID=""
+export WINEDEBUG=-all
+
+# Starts an X server of SCREEN (WxHxD) for Wine; WINEPREFIX is the caller's.
+start_wine_display() {
+    start_x_server "$1" || return 1
+    export DISPLAY=$X_DISPLAY
+}
+
+cleanup_wine() {
+    if [[ -n "$GAME_PID" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
+    GAME_PID=""
+    # The prefix's own server, started by this test.
+    wineserver -k 2>/dev/null || true
+    if [[ -n "$X_SERVER_PID" ]]; then kill "$X_SERVER_PID" 2>/dev/null || true; fi
+    X_SERVER_PID=""
+}
+
+# The size WxH of a window's drawing area.
+window_size() {
+    xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
+}
+
+# The visible windows captioned ランツェット, one id a line.
+game_windows() {
+    xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null || true
+}
+
+# Waits for the game window of GAME_PID, its drawing area a whole multiple of 640 x 512 (the
+# wait window before it is of another shape), and prints its id and scale; false if the game
+# ends or none comes within the given seconds.
+wait_for_game_window() {
+    local end=$((SECONDS + $1)) id size scale
+    while [[ $SECONDS -le $end ]]; do
+        kill -0 "$GAME_PID" 2>/dev/null || return 1
+        for id in $(game_windows); do
+            size=$(window_size "$id")
+            for scale in 1 2 3 4; do
+                if [[ $size == "$((640 * scale))x$((512 * scale))" ]]; then
+                    echo "$id $scale"
+                    return 0
+                fi
+            done
+        done
+        sleep 0.1
+    done
+    return 1
+}
