@@ -2,13 +2,21 @@
 
 #include "platform/busy.h"
 #include "platform/clock.h"
+#include "platform/timer.h"
 #include "seam/event_source.h"
 #include "seam/native_window.h"
-#include "platform/timer.h"
 
 namespace platform {
 
 namespace {
+
+// A pump asks the system for its input at most this often, which no player can tell, unless a
+// tick is due, when the input that waits must go first. Where asking costs more than a pump's
+// units (Wine's message queue took about 50 µs), the wait window's count of pumps, and the
+// arrow's pace with it, stays what it is everywhere else.
+constexpr double ASK_EVERY_MS = 1;
+
+double asked_ms = -1e300;
 
 // Input that came while a handler ran goes before a tick that fell due meanwhile: a release
 // during a step's pause turns the arrow before the next tick can step it again, so a tap is
@@ -39,7 +47,12 @@ bool pump_once() {
 } // namespace
 
 void pump_events() {
-    pump_once();
+    const double now = now_ms();
+    const double due = next_timer_due();
+    if (simulated_time() || now - asked_ms >= ASK_EVERY_MS || (due >= 0 && due <= now)) {
+        asked_ms = now;
+        pump_once();
+    }
     spend(PUMP_UNITS);
 }
 
@@ -58,7 +71,7 @@ void pump_events_waiting() {
 
 void run_event_loop() {
     for (;;) {
-        pump_events();
+        pump_once();
         if (simulated_time()) continue;
         end_busy_pause();
         wait_for_event(next_timer_due());

@@ -3,7 +3,8 @@
 namespace platform {
 
 // Runs the handler of every pending event, and of the input that comes meanwhile, then of
-// every due timer, and returns.
+// every due timer, and returns; it lasts PUMP_UNITS (busy.h) at the least. The system is
+// asked for its input at most once a millisecond, and always when a tick is due.
 void pump_events();
 
 // Runs the handlers of the events and ticks already pending, and never waits: in
