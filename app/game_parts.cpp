@@ -1,8 +1,8 @@
 #include "app/game_parts.h"
 
+#include "platform/surface.h"
 #include "seam/font.h"
 #include "seam/program.h"
-#include "platform/surface.h"
 #include "text/language.h"
 #include "text/message_caption.h"
 #include "ui/pictures.h"

@@ -1,7 +1,7 @@
 #include "app/settings.h"
 
-#include "seam/regular_file.h"
 #include "platform/view_scale.h"
+#include "seam/regular_file.h"
 #include "text/language.h"
 
 #include <charconv>

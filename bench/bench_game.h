@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/start_up.h"
-#include "seam/program.h"
 #include "screens/input_routing.h"
 #include "screens/screen_flow.h"
+#include "seam/program.h"
 #include "sound/media_control.h"
 #include "sound/media_error.h"
 #include "stage/board.h"

@@ -3,8 +3,8 @@
 // when a piece did not play or peaks above -1 dBFS, where it comes near to clipping.
 // Usage: bench/sound_levels_bench (from the build folder's bench/).
 #include "app/start_up.h"
-#include "seam/program.h"
 #include "screens/input_routing.h"
+#include "seam/program.h"
 #include "sound/desktop/sound_output.h"
 #include "sound/sound_channel.h"
 #include "state/game_state.h"

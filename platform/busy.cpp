@@ -1,7 +1,7 @@
 #include "platform/busy.h"
 
-#include "seam/busy_wait.h"
 #include "platform/clock.h"
+#include "seam/busy_wait.h"
 #include "seam/native_window.h"
 
 #include <limits>

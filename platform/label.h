@@ -2,8 +2,8 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
-#include "seam/font.h"
 #include "platform/picture.h"
+#include "seam/font.h"
 
 #include <string>
 

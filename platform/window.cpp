@@ -1,9 +1,9 @@
 #include "platform/window.h"
 
 #include "platform/metrics.h"
+#include "platform/view.h"
 #include "seam/picture_file.h"
 #include "seam/screen.h"
-#include "platform/view.h"
 
 #include <algorithm>
 #include <cmath>

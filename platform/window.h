@@ -2,10 +2,10 @@
 
 #include "platform/color.h"
 #include "platform/control.h"
-#include "seam/native_window.h"
 #include "platform/picture.h"
 #include "platform/rect.h"
 #include "platform/view_scale.h"
+#include "seam/native_window.h"
 
 #include <functional>
 #include <memory>

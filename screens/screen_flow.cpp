@@ -1,8 +1,8 @@
 #include "screens/screen_flow.h"
 
-#include "seam/program.h"
 #include "platform/raster.h"
 #include "screens/slide.h"
+#include "seam/program.h"
 #include "sound/sound_channel.h"
 #include "stage/board.h"
 #include "state/game_state.h"

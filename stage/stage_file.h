@@ -37,8 +37,8 @@ struct StageFileReport {
     std::vector<LongLine> long_lines;
 };
 
-// The whole content of a regular file of at most STAGE_FILE_LIMIT bytes, as platform::read_regular_file
-// reads it.
+// The whole content of a regular file of at most STAGE_FILE_LIMIT bytes, as
+// platform::read_regular_file reads it.
 platform::FileBytes read_stage_file(const std::string& path);
 
 // Reads CP932 stage text into map and starts, block by block of 192 lines, the last block winning.

@@ -1,7 +1,7 @@
-#include "seam/busy_wait.h"
 #include "platform/clock.h"
 #include "platform/desktop/ending_signals.h"
 #include "platform/window.h"
+#include "seam/busy_wait.h"
 
 #include <gtest/gtest.h>
 

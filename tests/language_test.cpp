@@ -1,8 +1,8 @@
 #include "game_fixture.h"
 #include "stage_pictures.h"
 
-#include "seam/font.h"
 #include "screens/screen_flow.h"
+#include "seam/font.h"
 #include "stage/load_stages.h"
 #include "text/language.h"
 #include "text/message_caption.h"

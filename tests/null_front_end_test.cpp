@@ -1,10 +1,10 @@
 #include "platform/clock.h"
 #include "platform/event_pump.h"
-#include "seam/event_source.h"
-#include "seam/native_window.h"
 #include "platform/null/event_queue.h"
 #include "platform/surface.h"
 #include "platform/window.h"
+#include "seam/event_source.h"
+#include "seam/native_window.h"
 
 #include <gtest/gtest.h>
 

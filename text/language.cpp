@@ -1,7 +1,7 @@
 #include "text/language.h"
 
-#include "seam/program.h"
 #include "seam/catalogue.h"
+#include "seam/program.h"
 
 #include <cstdlib>
 #include <filesystem>

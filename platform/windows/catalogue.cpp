@@ -1,8 +1,8 @@
 #include "seam/catalogue.h"
 
-#include "seam/regular_file.h"
 #include "platform/windows/mo_catalogue.h"
 #include "platform/windows/wide_text.h"
+#include "seam/regular_file.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
 #include "seam/font.h"
 
 #include "platform/metrics.h"
-#include "seam/program.h"
 #include "platform/windows/dpi.h"
 #include "platform/windows/message_box.h"
 #include "platform/windows/wide_text.h"
+#include "seam/program.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 #include "seam/program.h"
 
-#include "seam/native_window.h"
 #include "platform/windows/message_box.h"
 #include "platform/windows/wide_text.h"
+#include "seam/native_window.h"
 
 #include <windows.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "seam/media_device.h"
 #include "sound/desktop/midi_synth.h"
 #include "sound/desktop/wave_piece.h"
-#include "seam/media_device.h"
 #include "sound/media_error.h"
 
 namespace sound {

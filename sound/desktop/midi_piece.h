@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "sound/desktop/midi_synth.h"
 #include "seam/media_device.h"
+#include "sound/desktop/midi_synth.h"
 #include "sound/midi_timing.h"
 
 namespace sound {
