@@ -34,8 +34,7 @@ rm -rf "$run"
 mkdir -p "$run"
 
 source "$source/tests/desktop/x_server.bash"
-X_SERVER_PID=""
-GAME_PID=""
+source "$source/tests/windows/wine.bash"
 export WINEPREFIX=$run/prefix WINEDEBUG=-all
 # The game runs under a Japanese player's locale: gettext on Windows reads LANG as it does on
 # Linux. Without one, Wine's Windows shows its own texts in English (it takes them from the
@@ -72,6 +71,7 @@ lines_after() {
 }
 start_x_server 1280x1024x24 || fail "no X server"
 export DISPLAY=$X_DISPLAY
+prepare_wine_prefix || exit 1
 
 (cd "$game_folder" && LANG=$JAPANESE WINEDEBUG=-all,warn+debugstr exec wine lanzette.exe >"$run/game.log" 2>&1) &
 GAME_PID=$!

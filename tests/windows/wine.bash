@@ -5,10 +5,28 @@ X_SERVER_PID=""
 GAME_PID=""
 export WINEDEBUG=-all
 
-# Starts an X server of SCREEN (WxHxD) for Wine; WINEPREFIX is the caller's.
+# Starts an X server of SCREEN (WxHxD) for Wine; WINEPREFIX is the caller's, made there if
+# it is not yet.
 start_wine_display() {
     start_x_server "$1" || return 1
     export DISPLAY=$X_DISPLAY
+    prepare_wine_prefix
+}
+
+# Makes WINEPREFIX's Windows, unless it is made. Now and then a new prefix comes out without
+# its system ("could not load kernel32.dll, status c0000135" at the first program: seen once,
+# while another test on the machine made a prefix of its own); such a prefix is made again, up
+# to three times, so that a test fails on the game rather than on Wine's set-up.
+prepare_wine_prefix() {
+    local attempt
+    for attempt in 1 2 3; do
+        [[ -f $WINEPREFIX/drive_c/windows/system32/kernel32.dll ]] && return 0
+        rm -rf "$WINEPREFIX"
+        wineboot --init >/dev/null 2>&1 || true
+        wineserver -w 2>/dev/null || true
+    done
+    [[ -f $WINEPREFIX/drive_c/windows/system32/kernel32.dll ]] ||
+        { echo "FAIL: Wine could not make its prefix $WINEPREFIX" >&2; return 1; }
 }
 
 cleanup_wine() {
