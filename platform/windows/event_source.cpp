@@ -4,6 +4,7 @@
 #include "platform/event.h"
 #include "platform/windows/gdi_window.h"
 #include "platform/windows/key_input.h"
+#include "platform/windows/pad_input.h"
 
 #include <windowsx.h>
 
@@ -15,7 +16,7 @@ namespace platform {
 namespace {
 
 // What the window procedure made of the system's messages, in their order: events for the
-// platform, and the keys' actions.
+// platform, and the keys' and pads' actions.
 std::deque<std::function<void()>>& queued() {
     static std::deque<std::function<void()>> actions;
     return actions;
@@ -116,6 +117,7 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l)
 
 bool handle_queued_events() {
     read_messages();
+    read_pads(queued());
     // Only those queued now: a handler that pumps again takes the events after its own.
     std::size_t pending = queued().size();
     const bool any = pending > 0;
@@ -129,6 +131,14 @@ bool handle_queued_events() {
 
 void wait_for_event(double due) {
     if (!queued().empty()) return;
+    // A pad's next reading needs no precision: wait for messages until then, and no longer.
+    if (const double pads = next_pad_read(); pads >= 0 && (due < 0 || pads < due)) {
+        const double left = pads - now_ms();
+        if (left > 0)
+            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left) + 1, QS_ALLINPUT,
+                                        MWMO_INPUTAVAILABLE);
+        return;
+    }
     if (due < 0) {
         MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
         return;
