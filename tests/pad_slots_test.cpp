@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,33 @@ TEST(PadSlots, ASlotWithAPadIsReadOftenAndAnEmptyOneSeldom) {
     slots.read(2, t + 11, NO_PAD, UP);
     EXPECT_EQ(slots.next_pad_due(), -1);
     EXPECT_LT(PadSlots::READ_MS * 100, PadSlots::LOOK_MS);
+}
+
+TEST(PadSlots, TheEmptySlotsTakeTurns) {
+    PadSlots slots;
+    const double t = 5000, turn = PadSlots::LOOK_MS / PadSlots::SLOTS;
+    for (int slot = 0; slot < PadSlots::SLOTS; ++slot)
+        slots.read(slot, t, NO_PAD, UP);
+    // Each slot is due after LOOK_MS, but once one of them is read, the others wait a turn.
+    // Slot 2 finds a pad at its turn, and is read often from then on.
+    double now = t + PadSlots::LOOK_MS;
+    std::vector<int> order;
+    for (; order.size() < PadSlots::SLOTS && now < t + 3 * PadSlots::LOOK_MS; now += 1) {
+        for (int slot = 0; slot < PadSlots::SLOTS; ++slot) {
+            if (!slots.due(slot, now)) continue;
+            if (slot != 2 || std::find(order.begin(), order.end(), 2) == order.end()) {
+                EXPECT_EQ(now, t + PadSlots::LOOK_MS + turn * order.size()) << slot;
+                order.push_back(slot);
+            }
+            slots.read(slot, now, slot == 2 ? PAD : NO_PAD, UP);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3}));
+    // A pad's slot is read without waiting for a turn, and the empty ones wait on.
+    EXPECT_TRUE(slots.due(2, now + PadSlots::READ_MS));
+    EXPECT_FALSE(slots.due(0, t + 2 * PadSlots::LOOK_MS - 1));
+    EXPECT_TRUE(slots.due(0, t + 2 * PadSlots::LOOK_MS));
+    EXPECT_FALSE(slots.due(1, t + 2 * PadSlots::LOOK_MS)) << "slot 0's turn first";
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "platform/clock.h"
 #include "platform/event.h"
+#include "platform/windows/game_controllers.h"
 #include "platform/windows/gdi_window.h"
 #include "platform/windows/key_input.h"
-#include "platform/windows/pad_input.h"
 
 #include <windowsx.h>
 

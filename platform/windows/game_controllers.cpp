@@ -2,7 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/pad_press.h"
-#include "platform/windows/pad_input.h"
+#include "platform/windows/game_controllers.h"
 #include "platform/windows/pad_slots.h"
 
 #include <windows.h>

@@ -4,7 +4,10 @@ namespace platform {
 
 bool PadSlots::due(int slot, double now) const {
     const Slot& s = slots_[slot];
-    return !s.read || now - s.last >= (s.pad ? READ_MS : LOOK_MS);
+    if (!s.read) return true;
+    if (s.pad) return now - s.last >= READ_MS;
+    // The empty slots take turns, so that no pump reads them all at once.
+    return now - s.last >= LOOK_MS && now - last_look_ >= LOOK_MS / SLOTS;
 }
 
 PadSlots::Change PadSlots::read(int slot, double now, bool pad, bool held) {
@@ -12,6 +15,7 @@ PadSlots::Change PadSlots::read(int slot, double now, bool pad, bool held) {
     held = pad && held;
     // A pad newly found with its button held has not pressed it here.
     const bool went_down = held && s.pad && !s.held;
+    if (!s.pad) last_look_ = now;
     s.read = true;
     s.pad = pad;
     s.held = held;

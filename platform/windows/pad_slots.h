@@ -12,13 +12,14 @@ class PadSlots {
     static constexpr int SLOTS = 4;
     // A slot with a pad is read at most this often: each of its readings costs little.
     static constexpr double READ_MS = 8;
-    // An empty slot is read this seldom: the system advises against reading one often, each
-    // reading of it is slow.
+    // An empty slot is read this seldom, and the empty slots in turn, a quarter of it apart:
+    // the system advises against reading them often, each reading of one is slow.
     static constexpr double LOOK_MS = 2000;
 
     enum class Change { none, press, release };
 
-    // Whether the slot is due to be read at now (ms, the game's clock).
+    // Whether the slot is due to be read at now (ms, the game's clock). Each slot is due at
+    // once, before its first reading.
     bool due(int slot, double now) const;
     // What the slot's reading at now found: a pad with its button held or not, or none. A
     // button already held when its pad is first found is no press; a pad gone while its
@@ -37,6 +38,7 @@ class PadSlots {
         double last = 0;
     };
     std::array<Slot, SLOTS> slots_{};
+    double last_look_ = 0; // when an empty slot was last read
 };
 
 } // namespace platform
