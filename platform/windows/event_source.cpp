@@ -58,6 +58,15 @@ void read_messages() {
     }
 }
 
+// Waits for a message of the system's until about the time (a millisecond later at most);
+// true if one came.
+bool message_before(double until) {
+    const double left = until - now_ms();
+    return left > 0 &&
+           MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left + 1), QS_ALLINPUT,
+                                       MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0;
+}
+
 } // namespace
 
 LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l) {
@@ -131,16 +140,17 @@ bool handle_queued_events() {
 
 void wait_for_event(double due) {
     if (!queued().empty()) return;
-    // A pad's next reading needs no precision: wait for messages until then, and no longer.
-    if (const double pads = next_pad_read(); pads >= 0 && (due < 0 || pads < due)) {
-        const double left = pads - now_ms();
-        if (left > 0)
-            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left) + 1, QS_ALLINPUT,
-                                        MWMO_INPUTAVAILABLE);
-        return;
+    // Without a tick due, the wait ends within a second all the same.
+    const double until = due >= 0 ? due : now_ms() + 1000;
+    // The pads are read while waiting, as SDL reads them on the desktop: a change of theirs
+    // ends the wait. Their readings need no precision.
+    for (double pads = next_pad_read(); pads >= 0 && pads < until; pads = next_pad_read()) {
+        if (message_before(pads)) return;
+        read_pads(queued());
+        if (!queued().empty()) return;
     }
     if (due < 0) {
-        MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        message_before(until);
         return;
     }
     // The system's wait counts whole milliseconds: wait for messages until just before the
