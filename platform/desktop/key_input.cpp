@@ -2,6 +2,7 @@
 
 #include "platform/button_press.h"
 #include "platform/desktop/sdl_window.h"
+#include "platform/pad_press.h"
 #include "platform/view.h"
 #include "platform/view_scale.h"
 #include "platform/window.h"
@@ -12,9 +13,8 @@ namespace platform {
 
 namespace {
 
-// Press sources beyond the mouse's buttons: one per key, one per pad.
+// Press sources beyond the mouse's buttons: one per key (pad_press.cpp numbers the pads).
 constexpr int KEY_SOURCE = 0x100;
-constexpr int PAD_SOURCE = 0x10000;
 
 void (*mute_key)() = nullptr;
 void (*scale_limit)(int largest) = nullptr;
@@ -86,15 +86,14 @@ void handle_key_or_pad(const SDL_Event& e) {
         break;
     case SDL_CONTROLLERDEVICEREMOVED:
         // A pad pulled out while its button is held never sends the release.
-        release(PAD_SOURCE + e.cdevice.which);
+        release_pad(e.cdevice.which);
         SDL_GameControllerClose(SDL_GameControllerFromInstanceID(e.cdevice.which));
         break;
     case SDL_CONTROLLERBUTTONDOWN:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A)
-            press_in_middle(target(0), PAD_SOURCE + e.cbutton.which);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) press_pad(e.cbutton.which);
         break;
     case SDL_CONTROLLERBUTTONUP:
-        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) release(PAD_SOURCE + e.cbutton.which);
+        if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) release_pad(e.cbutton.which);
         break;
     default:
         break;

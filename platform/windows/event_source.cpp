@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/event.h"
 #include "platform/windows/dpi_change.h"
+#include "platform/windows/game_controllers.h"
 #include "platform/windows/gdi_window.h"
 #include "platform/windows/key_input.h"
 
@@ -16,7 +17,7 @@ namespace platform {
 namespace {
 
 // What the window procedure made of the system's messages, in their order: events for the
-// platform, and the keys' actions.
+// platform, and the keys' and pads' actions.
 std::deque<std::function<void()>>& queued() {
     static std::deque<std::function<void()>> actions;
     return actions;
@@ -56,6 +57,15 @@ void read_messages() {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+}
+
+// Waits for a message of the system's until about the time (a millisecond later at most);
+// true if one came.
+bool message_before(double until) {
+    const double left = until - now_ms();
+    return left > 0 &&
+           MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(left + 1), QS_ALLINPUT,
+                                       MWMO_INPUTAVAILABLE) == WAIT_OBJECT_0;
 }
 
 } // namespace
@@ -123,6 +133,7 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l)
 
 bool handle_queued_events() {
     read_messages();
+    read_pads(queued());
     // Only those queued now: a handler that pumps again takes the events after its own.
     std::size_t pending = queued().size();
     const bool any = pending > 0;
@@ -136,8 +147,17 @@ bool handle_queued_events() {
 
 void wait_for_event(double due) {
     if (!queued().empty()) return;
+    // Without a tick due, the wait ends within a second all the same.
+    const double until = due >= 0 ? due : now_ms() + 1000;
+    // The pads are read while waiting, as SDL reads them on the desktop: a change of theirs
+    // ends the wait. Their readings need no precision.
+    for (double pads = next_pad_read(); pads >= 0 && pads < until; pads = next_pad_read()) {
+        if (message_before(pads)) return;
+        read_pads(queued());
+        if (!queued().empty()) return;
+    }
     if (due < 0) {
-        MsgWaitForMultipleObjectsEx(0, nullptr, 1000, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        message_before(until);
         return;
     }
     // The system's wait counts whole milliseconds: wait for messages until just before the
