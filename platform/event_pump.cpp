@@ -46,13 +46,16 @@ bool pump_once() {
 
 } // namespace
 
-void pump_events() {
+bool system_input_due() {
     const double now = now_ms();
     const double due = next_timer_due();
-    if (simulated_time() || now - asked_ms >= ASK_EVERY_MS || (due >= 0 && due <= now)) {
-        asked_ms = now;
-        pump_once();
-    }
+    if (!simulated_time() && now - asked_ms < ASK_EVERY_MS && (due < 0 || due > now)) return false;
+    asked_ms = now;
+    return true;
+}
+
+void pump_events() {
+    pump_once();
     spend(PUMP_UNITS);
 }
 
@@ -65,6 +68,7 @@ void pump_events_waiting() {
     if (!pump_once() && !simulated_time()) {
         end_busy_pause();
         wait_for_event(next_timer_due());
+        asked_ms = -1e300;
         pump_once();
     }
 }
@@ -75,6 +79,7 @@ void run_event_loop() {
         if (simulated_time()) continue;
         end_busy_pause();
         wait_for_event(next_timer_due());
+        asked_ms = -1e300;
     }
 }
 

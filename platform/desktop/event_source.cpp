@@ -4,6 +4,7 @@
 #include "platform/desktop/key_input.h"
 #include "platform/desktop/sdl_window.h"
 #include "platform/event.h"
+#include "platform/event_pump.h"
 
 #include <SDL.h>
 
@@ -65,7 +66,7 @@ void sleep_until(double due) {
 
 bool handle_queued_events() {
     if (!SDL_WasInit(SDL_INIT_EVENTS)) return false;
-    SDL_PumpEvents();
+    if (system_input_due()) SDL_PumpEvents();
     int pending = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
     bool any = false;
     SDL_Event e;

@@ -3,6 +3,7 @@
 #include "platform/button_press.h"
 #include "platform/clock.h"
 #include "platform/event.h"
+#include "platform/event_pump.h"
 #include "platform/web/page.h"
 #include "platform/web/page_input.h"
 #include "platform/web/page_turns.h"
@@ -71,7 +72,7 @@ void dispatch(const page_event& e) {
 
 bool handle_queued_events() {
     turn_if_due();
-    take_page_events();
+    if (system_input_due()) take_page_events();
     bool any = false;
     // One at a time: a handler that pumps inside takes the events after its own.
     while (!queued.empty()) {

@@ -2,6 +2,7 @@
 
 #include "platform/clock.h"
 #include "platform/event.h"
+#include "platform/event_pump.h"
 #include "platform/windows/dpi_change.h"
 #include "platform/windows/game_controllers.h"
 #include "platform/windows/gdi_window.h"
@@ -132,7 +133,7 @@ LRESULT CALLBACK window_procedure(HWND handle, UINT message, WPARAM w, LPARAM l)
 }
 
 bool handle_queued_events() {
-    read_messages();
+    if (system_input_due()) read_messages();
     read_pads(queued());
     // Only those queued now: a handler that pumps again takes the events after its own.
     std::size_t pending = queued().size();
