@@ -12,22 +12,11 @@ set -euo pipefail
 source=$(realpath "$1")
 work=$(realpath -m "$2")
 
-for tool in wine x86_64-w64-mingw32-g++ makensis Xvfb xdotool convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
-        exit 77
-    fi
-done
-
-"$source/scripts/build-windows.sh" "$work/out" >/dev/null
-game_folder=$work/out/lanzette
-setup=$work/out/lanzette-setup.exe
-run=$work/run
-rm -rf "$run"
-mkdir -p "$run"
-
 source "$source/tests/desktop/x_server.bash"
 source "$source/tests/windows/wine.bash"
+prepare_windows_test "$source" "$work"
+setup=$work/out/lanzette-setup.exe
+
 export WINEPREFIX=$run/prefix
 trap cleanup_wine EXIT
 fail() {

@@ -12,24 +12,12 @@ set -euo pipefail
 source=$(realpath "$1")
 work=$(realpath -m "$2")
 
-for tool in wine wineserver x86_64-w64-mingw32-g++ Xvfb xdotool convert; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
-        exit 77
-    fi
-done
-
-# The build folder stays between runs, so that only what changed is built again.
-"$source/scripts/build-windows.sh" "$work/out" >/dev/null
-game_folder=$work/out/lanzette
-run=$work/run
-rm -rf "$run"
-mkdir -p "$run"
+source "$source/tests/desktop/x_server.bash"
+source "$source/tests/windows/wine.bash"
+prepare_windows_test "$source" "$work"
 x86_64-w64-mingw32-g++ -std=c++20 -Wall -Wextra -Werror -O2 -shared -static \
     -o "$run/xinput1_4.dll" "$source/tests/windows/scripted_xinput.cpp"
 
-source "$source/tests/desktop/x_server.bash"
-source "$source/tests/windows/wine.bash"
 source "$source/tests/windows/wine_game.bash"
 export WINEPREFIX=$run/prefix WINEDEBUG=-all
 unset LC_ALL LC_MESSAGES LANGUAGE

@@ -10,21 +10,10 @@ set -euo pipefail
 source=$(realpath "$1")
 work=$(realpath -m "$2")
 
-for tool in wine x86_64-w64-mingw32-g++ makensis Xvfb xdotool convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
-        exit 77
-    fi
-done
-
-"$source/scripts/build-windows.sh" "$work/out" >/dev/null
-game_folder=$work/out/lanzette
-run=$work/run
-rm -rf "$run"
-mkdir -p "$run"
-
 source "$source/tests/desktop/x_server.bash"
 source "$source/tests/windows/wine.bash"
+prepare_windows_test "$source" "$work"
+
 # One prefix for every case: only its DPI changes between them.
 export WINEPREFIX=$run/prefix
 trap cleanup_wine EXIT

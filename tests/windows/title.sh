@@ -19,22 +19,10 @@ source=$(realpath "$1")
 work=$(realpath -m "$2")
 desktop_text=$(realpath "$3")
 
-for tool in wine x86_64-w64-mingw32-g++ makensis Xvfb xdotool convert compare; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
-        exit 77
-    fi
-done
-
-# The build folder stays between runs, so that only what changed is built again.
-"$source/scripts/build-windows.sh" "$work/out" >/dev/null
-game_folder=$work/out/lanzette
-run=$work/run
-rm -rf "$run"
-mkdir -p "$run"
-
 source "$source/tests/desktop/x_server.bash"
 source "$source/tests/windows/wine.bash"
+prepare_windows_test "$source" "$work"
+
 source "$source/tests/windows/wine_game.bash"
 export WINEPREFIX=$run/prefix WINEDEBUG=-all
 # The game runs under a Japanese player's locale: gettext on Windows reads LANG as it does on

@@ -5,6 +5,24 @@ X_SERVER_PID=""
 GAME_PID=""
 export WINEDEBUG=-all
 
+# Skips the test (status 77) without a tool that it needs, builds the game for Windows into
+# WORK/out (kept between runs, so that only what changed is built again) and makes the run's
+# folder WORK/run afresh: sets game_folder and run. SOURCE is the source tree.
+prepare_windows_test() {
+    local source=$1 work=$2 tool
+    for tool in wine wineserver x86_64-w64-mingw32-g++ makensis Xvfb xdotool convert compare; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "skipped: no $tool (scripts/install-deps.sh test installs it)"
+            exit 77
+        fi
+    done
+    "$source/scripts/build-windows.sh" "$work/out" >/dev/null
+    game_folder=$work/out/lanzette
+    run=$work/run
+    rm -rf "$run"
+    mkdir -p "$run"
+}
+
 # Starts an X server of SCREEN (WxHxD) for Wine; WINEPREFIX is the caller's, made there if
 # it is not yet.
 start_wine_display() {
