@@ -32,13 +32,7 @@ export WINEPREFIX=$run/prefix WINEDEBUG=-all
 unset LC_ALL LC_MESSAGES LANGUAGE
 export LC_CTYPE=C.UTF-8
 JAPANESE=ja_JP.UTF-8
-cleanup() {
-    if [[ -n "$GAME_PID" ]]; then kill "$GAME_PID" 2>/dev/null || true; fi
-    # The prefix's own server, started by this test.
-    wineserver -k 2>/dev/null || true
-    if [[ -n "$X_SERVER_PID" ]]; then kill "$X_SERVER_PID" 2>/dev/null || true; fi
-}
-trap cleanup EXIT
+trap cleanup_wine EXIT
 fail() {
     echo "FAIL: $*" >&2
     echo "--- the game's output:" >&2
