@@ -6,6 +6,8 @@
 #include "seam/event_source.h"
 #include "seam/native_window.h"
 
+#include <limits>
+
 namespace platform {
 
 namespace {
@@ -15,8 +17,9 @@ namespace {
 // units (Wine's message queue took about 50 µs), the wait window's count of pumps, and the
 // arrow's pace with it, stays what it is everywhere else.
 constexpr double ASK_EVERY_MS = 1;
+constexpr double NEVER_ASKED_MS = -std::numeric_limits<double>::infinity();
 
-double asked_ms = -1e300;
+double asked_ms = NEVER_ASKED_MS;
 
 // Input that came while a handler ran goes before a tick that fell due meanwhile: a release
 // during a step's pause turns the arrow before the next tick can step it again, so a tap is
@@ -44,6 +47,14 @@ bool pump_once() {
     return any;
 }
 
+// Sleeps until the next event or due tick. The next busy pause then starts afresh, and the
+// next pump asks the system for what woke it.
+void wait_for_input() {
+    end_busy_pause();
+    wait_for_event(next_timer_due());
+    asked_ms = NEVER_ASKED_MS;
+}
+
 } // namespace
 
 bool system_input_due() {
@@ -66,9 +77,7 @@ void pump_pending_events() {
 
 void pump_events_waiting() {
     if (!pump_once() && !simulated_time()) {
-        end_busy_pause();
-        wait_for_event(next_timer_due());
-        asked_ms = -1e300;
+        wait_for_input();
         pump_once();
     }
 }
@@ -76,10 +85,7 @@ void pump_events_waiting() {
 void run_event_loop() {
     for (;;) {
         pump_once();
-        if (simulated_time()) continue;
-        end_busy_pause();
-        wait_for_event(next_timer_due());
-        asked_ms = -1e300;
+        if (!simulated_time()) wait_for_input();
     }
 }
 
