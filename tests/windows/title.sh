@@ -127,7 +127,7 @@ second=$!
 box=""
 for _ in $(seq 300); do
     kill -0 "$second" 2>/dev/null || break
-    for id in $(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null || true); do
+    for id in $(game_windows); do
         [[ $id != "$game" ]] && box=$id
     done
     [[ -n "$box" ]] && break
@@ -138,12 +138,7 @@ done
 tr -d '\r' <"$run/second.log" | grep -qx 'ランツェット: すでに起動しています。' ||
     fail "the second start did not say that the game runs already"
 import -window "$box" "$run/second_box.png"
-# Clicked for the focus (there is no window manager), then its OK.
-xdotool mousemove --window "$box" 10 10 click 1 || true
-sleep 0.3
-xdotool key Return || true
-for _ in $(seq 100); do kill -0 "$second" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$second" 2>/dev/null && fail "the second start did not end with its box"
+answer_box "$box" "$second" || fail "the second start did not end with its box"
 second_status=0
 wait "$second" || second_status=$?
 [[ $second_status -eq 0 ]] || fail "the second start ended with status $second_status"
@@ -287,7 +282,7 @@ for how in --mute remembered; do
     debug_lines "$log" | grep -q '^mci: open "/sound/junbi.mid" alias lanzette[0-9]* -> 0$' ||
         fail "the title's piece was not opened when started muted ($how)"
     debug_lines "$log" | grep -q "^mci: play " && fail "a piece was played when started muted ($how)"
-    muted_game=$(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null | head -1 || true)
+    muted_game=$(game_windows | head -1)
     [[ -n "$muted_game" ]] || fail "no window for the game started muted ($how)"
     xdotool windowfocus "$muted_game"
     sleep 0.3
@@ -305,18 +300,14 @@ GAME_PID=$!
 box=""
 for _ in $(seq 300); do
     kill -0 "$GAME_PID" 2>/dev/null || break
-    box=$(xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null | head -1 || true)
+    box=$(game_windows | head -1)
     [[ -n "$box" ]] && break
     sleep 0.1
 done
 [[ -n "$box" ]] || fail "no message box for a stage file without starts"
 sleep 0.5
 import -window "$box" "$run/refused_box.png"
-xdotool mousemove --window "$box" 10 10 click 1 || true
-sleep 0.3
-xdotool key Return || true
-for _ in $(seq 100); do kill -0 "$GAME_PID" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$GAME_PID" 2>/dev/null && fail "the refused game did not end after OK"
+answer_box "$box" "$GAME_PID" || fail "the refused game did not end after OK"
 status=0
 wait "$GAME_PID" || status=$?
 GAME_PID=""

@@ -61,9 +61,23 @@ window_size() {
     xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'
 }
 
-# The visible windows captioned ランツェット, one id a line.
+# The visible windows captioned CAPTION (ランツェット unless given), one id a line.
 game_windows() {
-    xdotool search --onlyvisible --name '^ランツェット$' 2>/dev/null || true
+    xdotool search --onlyvisible --name "^${1:-ランツェット}\$" 2>/dev/null || true
+}
+
+# Answers the message box BOX with OK as a player would (a click for the focus, which no
+# window manager gives, then Return) and waits up to 10 s for the process PID to end; false
+# if it does not.
+answer_box() {
+    xdotool mousemove --window "$1" 10 10 click 1 || true
+    sleep 0.3
+    xdotool key Return || true
+    for _ in $(seq 100); do
+        kill -0 "$2" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
 }
 
 # Waits for the game window of GAME_PID, its drawing area a whole multiple of 640 x 512 (the

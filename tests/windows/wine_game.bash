@@ -1,6 +1,7 @@
-# What the Windows tests under Wine share: finding the game's window, reading its screenshots
-# and the game's lines to the debugger. They use the caller's GAME_PID, run (the run's
-# folder), game_folder and fail; find_game_window sets game, which the screenshots read.
+# What the Windows tests under Wine share beside wine.bash, which is sourced first: finding
+# the game's window, reading its screenshots and the game's lines to the debugger. They use
+# the caller's GAME_PID, run (the run's folder), game_folder and fail; find_game_window sets
+# game, which the screenshots read.
 # The game's lines to the debugger ("lanzette media: COMMAND -> RESULT" for each command of the
 # sound channel, "lanzette mci: TEXT -> ERROR" for each text to the media control), the game's
 # folder written as "/".
@@ -16,9 +17,8 @@ find_game_window() {
     game=""
     for _ in $(seq 900); do
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended before its window showed"
-        for id in $(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null || true); do
-            size=$(xwininfo -id "$id" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }')
-            if [[ $size == 640x512 ]]; then
+        for id in $(game_windows "$caption"); do
+            if [[ $(window_size "$id") == 640x512 ]]; then
                 game=$id
             fi
         done
